@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/geom/Point.h"
+
+namespace platform {
+
+class Stage;
+class TouchInput;
+
+struct PlayerConfig {
+    int stageWidth = 1024;
+    int stageHeight = 640;
+    double frameRate = 25;
+};
+
+// Runs the frame cycle on a virtual clock. One tick:
+//   1. queued asynchronous events (input, loaders, sound, streams), in arrival order
+//   2. clock and playheads advance
+//   3. tickers (the tween kit)
+//   4. "enterFrame"  5. "frameConstructed"  6. frame actions  7. "exitFrame"
+//   8. render, when a renderer is attached
+class Player {
+public:
+    static Player& instance();
+    // A fresh stage, clock and queue; tests start from here.
+    static Player& reset(const PlayerConfig& config = {});
+
+    Stage& stage() { return *stage_; }
+    std::shared_ptr<Stage> stageShared() const { return stage_; }
+
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps);
+
+    // Ticks run so far.
+    uint64_t frameCount() const { return frameCount_; }
+    // Seconds on the virtual clock.
+    double time() const { return time_; }
+    // Milliseconds since start, as the runtime's getTimer.
+    int timerMs() const;
+
+    // Delivered at step 1 of the next tick, never inside the call that posts it.
+    void post(std::function<void()> event);
+    size_t pendingEvents() const { return queue_.size(); }
+
+    // Called at step 3 of every tick in the order added. Returns an id for removeTicker.
+    int addTicker(std::function<void()> ticker);
+    void removeTicker(int id);
+
+    // Called at the start of step 1 with the number of the tick about to run (1-based); input
+    // sources post their events from here.
+    int addInputSource(std::function<void(uint64_t frame)> source);
+    void removeInputSource(int id);
+
+    // The device's fingers; input injected here arrives at the next tick.
+    TouchInput& touch() { return *touch_; }
+
+    void setRenderer(std::function<void(Stage&)> renderer) { renderer_ = std::move(renderer); }
+
+    void tick();
+    void run(uint64_t frames);
+
+    // Last pointer position in stage coordinates (mouseX/mouseY read it).
+    const Point& pointer() const { return pointer_; }
+    void setPointer(const Point& p) { pointer_ = p; }
+
+private:
+    explicit Player(const PlayerConfig& config);
+
+public:
+    ~Player();
+
+private:
+    struct Hook {
+        int id;
+        std::function<void()> fn;
+    };
+    struct Source {
+        int id;
+        std::function<void(uint64_t)> fn;
+    };
+
+    std::shared_ptr<Stage> stage_;
+    std::unique_ptr<TouchInput> touch_;
+    double frameRate_;
+    uint64_t frameCount_ = 0;
+    double time_ = 0;
+    std::vector<std::function<void()>> queue_;
+    std::vector<Hook> tickers_;
+    std::vector<Source> sources_;
+    std::function<void(Stage&)> renderer_;
+    Point pointer_;
+    int nextId_ = 0;
+};
+
+}  // namespace platform
