@@ -75,9 +75,13 @@ void Console::ws(const platform::Value& str) {
     stats_->appendText(str.toString() + "\n");
 }
 
-void Console::cs() { stats_->setText(""); }
+void Console::cs() {
+    stats_->setText("");
+}
 
-void Console::clear() { textBox_->setText(""); }
+void Console::clear() {
+    textBox_->setText("");
+}
 
 void Console::setContainer(const std::shared_ptr<platform::DisplayObjectContainer>& container) {
     container->addChild(sharedAs<Console>());

@@ -13,7 +13,7 @@ namespace pellvar::utils {
 // The game's log sink and on-screen debug console. Every line is also handed to the platform log,
 // whether the console is on or off, so tests and the runner's --console can read it.
 class Console : public platform::Sprite {
-public:
+  public:
     Console();
 
     static std::shared_ptr<Console> getInstance();
@@ -36,7 +36,7 @@ public:
 
     std::string className() const override { return "Console"; }
 
-private:
+  private:
     static std::shared_ptr<Console> _instance;
 
     bool enabled_ = false;

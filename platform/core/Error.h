@@ -8,7 +8,7 @@ namespace platform {
 // The runtime's error objects: a name ("TypeError") and a message. Game code catches them and
 // writes `message()` or `toString()` to the console; nothing relies on undefined behaviour to fail.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const std::string& message, int errorID = 0);
 
     virtual std::string name() const { return "Error"; }
@@ -19,36 +19,36 @@ public:
     // The runtime's stack trace text; we keep no stack, so it is the error line itself.
     std::string getStackTrace() const { return toString(); }
 
-private:
+  private:
     int errorID_;
 };
 
 class TypeError : public Error {
-public:
+  public:
     using Error::Error;
     std::string name() const override { return "TypeError"; }
 };
 
 // Dereferencing none: the runtime reports it as a TypeError with its own number.
 class NullReferenceError : public TypeError {
-public:
+  public:
     explicit NullReferenceError(const std::string& what = "");
 };
 
 class RangeError : public Error {
-public:
+  public:
     using Error::Error;
     std::string name() const override { return "RangeError"; }
 };
 
 class ArgumentError : public Error {
-public:
+  public:
     using Error::Error;
     std::string name() const override { return "ArgumentError"; }
 };
 
 class IOError : public Error {
-public:
+  public:
     using Error::Error;
     std::string name() const override { return "IOError"; }
 };

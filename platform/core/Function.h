@@ -12,7 +12,7 @@ namespace platform {
 
 // What makes two callables "the same function" for removeEventListener and killDelayedCallsTo.
 class CallableKey {
-public:
+  public:
     virtual ~CallableKey() = default;
     virtual bool equals(const CallableKey& other) const = 0;
 };
@@ -21,35 +21,35 @@ namespace detail {
 
 // A lambda or functor: the same only as its own copies.
 class UniqueKey final : public CallableKey {
-public:
+  public:
     bool equals(const CallableKey& other) const override { return this == &other; }
 };
 
 // A member function of one object: the same whatever arguments were bound with it.
 template <class C, class M>
 class MemberKey final : public CallableKey {
-public:
+  public:
     MemberKey(const void* object, M method) : object_(object), method_(method) {}
     bool equals(const CallableKey& other) const override {
         auto* o = dynamic_cast<const MemberKey*>(&other);
         return o && o->object_ == object_ && o->method_ == method_;
     }
 
-private:
+  private:
     const void* object_;
     M method_;
 };
 
 template <class P>
 class PointerKey final : public CallableKey {
-public:
+  public:
     explicit PointerKey(P pointer) : pointer_(pointer) {}
     bool equals(const CallableKey& other) const override {
         auto* o = dynamic_cast<const PointerKey*>(&other);
         return o && o->pointer_ == pointer_;
     }
 
-private:
+  private:
     P pointer_;
 };
 
@@ -63,7 +63,7 @@ class Function;
 // its object is gone.
 template <class R, class... A>
 class Function<R(A...)> {
-public:
+  public:
     Function() = default;
     Function(std::nullptr_t) {}
 
@@ -151,7 +151,7 @@ public:
         return f;
     }
 
-private:
+  private:
     std::function<R(A...)> fn_;
     std::shared_ptr<const CallableKey> key_;
     std::shared_ptr<const void> strong_;

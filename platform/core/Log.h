@@ -11,7 +11,7 @@ namespace platform {
 // shows them, and the platform reports errors it catches here, so tests and the runner's --console
 // see every line even while the console is switched off.
 class Log {
-public:
+  public:
     using Observer = std::function<void(std::string_view line)>;
 
     static void write(std::string_view line);
@@ -20,7 +20,7 @@ public:
     static int addObserver(Observer observer);
     static void removeObserver(int id);
 
-private:
+  private:
     struct Entry {
         int id;
         Observer observer;
@@ -30,7 +30,7 @@ private:
 
 // Collects every log line while alive; tests read `lines()`.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,7 +40,7 @@ public:
     bool contains(std::string_view fragment) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     int id_;
     std::vector<std::string> lines_;
 };

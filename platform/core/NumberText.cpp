@@ -20,7 +20,8 @@ std::string numberText(double value) {
     std::string digits;
     for (char c : mant)
         if (c != '.') digits += c;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     const int k = static_cast<int>(digits.size());
     const int n = exp + 1;
     std::string out = value < 0 ? "-" : "";

@@ -4,6 +4,8 @@ namespace platform {
 
 Object::Object() : token_(std::make_shared<ObjectToken>(ObjectToken{this})) {}
 
-Object::~Object() { token_->object = nullptr; }
+Object::~Object() {
+    token_->object = nullptr;
+}
 
 }  // namespace platform

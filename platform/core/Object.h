@@ -15,7 +15,7 @@ struct ObjectToken {
 // Base of every platform and game object that can be the target of a listener, tween or delayed
 // call. Objects are shared: create them with std::make_shared.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -30,7 +30,7 @@ public:
         return std::dynamic_pointer_cast<T>(sharedSelf());
     }
 
-private:
+  private:
     std::shared_ptr<ObjectToken> token_;
 };
 

@@ -44,7 +44,8 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* o = this;
-    while (o->parentRaw_) o = o->parentRaw_;
+    while (o->parentRaw_)
+        o = o->parentRaw_;
     return o;
 }
 
@@ -57,7 +58,9 @@ std::shared_ptr<Stage> DisplayObject::stageShared() const {
     return s ? s->sharedAs<Stage>() : nullptr;
 }
 
-EventDispatcher* DisplayObject::eventParent() const { return parentRaw_; }
+EventDispatcher* DisplayObject::eventParent() const {
+    return parentRaw_;
+}
 
 Matrix DisplayObject::contentMatrix() const {
     Matrix m = matrix();
@@ -65,11 +68,14 @@ Matrix DisplayObject::contentMatrix() const {
     return m;
 }
 
-Rectangle DisplayObject::visibleLocalBounds() const { return scrollRect_ ? *scrollRect_ : localBounds(); }
+Rectangle DisplayObject::visibleLocalBounds() const {
+    return scrollRect_ ? *scrollRect_ : localBounds();
+}
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = contentMatrix();
-    for (const DisplayObject* p = parentRaw_; p; p = p->parentRaw_) m = p->contentMatrix() * m;
+    for (const DisplayObject* p = parentRaw_; p; p = p->parentRaw_)
+        m = p->contentMatrix() * m;
     return m;
 }
 
@@ -80,9 +86,13 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return toTarget.transformRect(local);
 }
 
-double DisplayObject::width() const { return contentMatrix().transformRect(visibleLocalBounds()).width; }
+double DisplayObject::width() const {
+    return contentMatrix().transformRect(visibleLocalBounds()).width;
+}
 
-double DisplayObject::height() const { return contentMatrix().transformRect(visibleLocalBounds()).height; }
+double DisplayObject::height() const {
+    return contentMatrix().transformRect(visibleLocalBounds()).height;
+}
 
 void DisplayObject::setWidth(double v) {
     const double w = visibleLocalBounds().width;
@@ -108,8 +118,12 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
            (a.width > 0 || a.height > 0) && (b.width > 0 || b.height > 0);
 }
 
-double DisplayObject::mouseX() const { return globalToLocal(Player::instance().pointer()).x; }
+double DisplayObject::mouseX() const {
+    return globalToLocal(Player::instance().pointer()).x;
+}
 
-double DisplayObject::mouseY() const { return globalToLocal(Player::instance().pointer()).y; }
+double DisplayObject::mouseY() const {
+    return globalToLocal(Player::instance().pointer()).y;
+}
 
 }  // namespace platform

@@ -35,7 +35,7 @@ struct BitmapFilter {
 };
 
 class DisplayObject : public EventDispatcher {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -128,10 +128,10 @@ public:
     virtual std::string className() const { return "DisplayObject"; }
     std::string toString() const { return "[object " + className() + "]"; }
 
-protected:
+  protected:
     EventDispatcher* eventParent() const override;
 
-private:
+  private:
     friend class DisplayObjectContainer;
 
     static double sanitize(double v, double old) { return v != v ? old : v; }

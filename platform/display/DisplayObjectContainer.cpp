@@ -54,12 +54,14 @@ void dispatchStageEvent(DisplayObject& object, const char* type) {
     if (object.isContainer()) {
         // Copy: a listener may change the children.
         auto kids = static_cast<DisplayObjectContainer&>(object).children();
-        for (auto& k : kids) dispatchStageEvent(*k, type);
+        for (auto& k : kids)
+            dispatchStageEvent(*k, type);
     }
 }
 
 void DisplayObjectContainer::insertChild(const std::shared_ptr<DisplayObject>& child, size_t index) {
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     child);
     child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(sharedSelf());
     child->parentRaw_ = this;
 }
@@ -83,11 +85,14 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     if (!child) throw TypeError("Error #2007: Parameter child must be non-null.", 2007);
     for (const DisplayObject* a = this; a; a = a->parentRaw_) {
         if (a == child.get())
-            throw ArgumentError("Error #2150: An object cannot be added as a child to one of it's children (or children's children, etc.).",
-                                2150);
+            throw ArgumentError(
+                "Error #2150: An object cannot be added as a child to one of it's children (or children's "
+                "children, etc.).",
+                2150);
     }
     const int limit = numChildren() - (child->parentRaw_ == this ? 1 : 0);
-    if (index < 0 || index > limit) throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
+    if (index < 0 || index > limit)
+        throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
 
     auto hold = child;
     if (child->parentRaw_ == this) {
@@ -105,13 +110,15 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
 }
 
 size_t DisplayObjectContainer::indexOrThrow(const DisplayObject* child) const {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end())
         throw ArgumentError("Error #2025: The supplied DisplayObject must be a child of the caller.", 2025);
     return static_cast<size_t>(it - children_.begin());
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(
+    const std::shared_ptr<DisplayObject>& child) {
     if (!child) throw TypeError("Error #2007: Parameter child must be non-null.", 2007);
     return removeChild(child.get());
 }
@@ -122,7 +129,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const Display
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
-    if (index < 0 || index >= numChildren()) throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
+    if (index < 0 || index >= numChildren())
+        throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
     auto child = children_[static_cast<size_t>(index)];
     Event removed(Event::REMOVED, true);
     child->dispatchCaught(removed);
@@ -137,7 +145,8 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
     endIndex = std::min(endIndex, numChildren() - 1);
     if (beginIndex < 0 || beginIndex > std::max(endIndex, 0))
         throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
-    for (int i = endIndex; i >= beginIndex; --i) removeChildAt(i);
+    for (int i = endIndex; i >= beginIndex; --i)
+        removeChildAt(i);
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const {
@@ -148,7 +157,8 @@ bool DisplayObjectContainer::contains(const DisplayObject* child) const {
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
-    if (index < 0 || index >= numChildren()) throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
+    if (index < 0 || index >= numChildren())
+        throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
     return children_[static_cast<size_t>(index)];
 }
 
@@ -158,7 +168,8 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 
 void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>& child, int index) {
     size_t from = indexOrThrow(child.get());
-    if (index < 0 || index >= numChildren()) throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
+    if (index < 0 || index >= numChildren())
+        throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
     auto hold = child;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(from));
     children_.insert(children_.begin() + index, hold);
@@ -188,19 +199,23 @@ void DisplayObjectContainer::collectUnder(const DisplayObject& obj, const Point&
     if (obj.scrollRect() && !obj.scrollRect()->contains(local.x, local.y)) return;
     if (obj.hitContent(local)) out.push_back(const_cast<DisplayObject&>(obj).sharedAs<DisplayObject>());
     if (obj.isContainer()) {
-        for (auto& c : static_cast<const DisplayObjectContainer&>(obj).children_) collectUnder(*c, stagePoint, out);
+        for (auto& c : static_cast<const DisplayObjectContainer&>(obj).children_)
+            collectUnder(*c, stagePoint, out);
     }
 }
 
-std::vector<std::shared_ptr<DisplayObject>> DisplayObjectContainer::getObjectsUnderPoint(const Point& stagePoint) const {
+std::vector<std::shared_ptr<DisplayObject>> DisplayObjectContainer::getObjectsUnderPoint(
+    const Point& stagePoint) const {
     std::vector<std::shared_ptr<DisplayObject>> out;
-    for (auto& c : children_) collectUnder(*c, stagePoint, out);
+    for (auto& c : children_)
+        collectUnder(*c, stagePoint, out);
     return out;
 }
 
 Rectangle DisplayObjectContainer::localBounds() const {
     Rectangle r = contentBounds();
-    for (auto& c : children_) r = r.unite(c->contentMatrix().transformRect(c->visibleLocalBounds()));
+    for (auto& c : children_)
+        r = r.unite(c->contentMatrix().transformRect(c->visibleLocalBounds()));
     return r;
 }
 
@@ -215,12 +230,14 @@ bool DisplayObjectContainer::hitShapeLocal(const Point& local) const {
 void DisplayObjectContainer::advanceTimelines() {
     // Copy: a timeline step may place or remove children.
     const auto kids = children_;
-    for (auto& c : kids) c->advanceTimelines();
+    for (auto& c : kids)
+        c->advanceTimelines();
 }
 
 void DisplayObjectContainer::runFrameActions() {
     const auto kids = children_;
-    for (auto& c : kids) c->runFrameActions();
+    for (auto& c : kids)
+        c->runFrameActions();
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 namespace platform {
 
 class DisplayObjectContainer : public InteractiveObject {
-public:
+  public:
     ~DisplayObjectContainer() override;
 
     // Adding a child that has a parent moves it; adding a child already here moves it to the top.
@@ -25,7 +25,9 @@ public:
     int numChildren() const { return static_cast<int>(children_.size()); }
     std::shared_ptr<DisplayObject> getChildAt(int index) const;
     int getChildIndex(const DisplayObject* child) const;
-    int getChildIndex(const std::shared_ptr<DisplayObject>& child) const { return getChildIndex(child.get()); }
+    int getChildIndex(const std::shared_ptr<DisplayObject>& child) const {
+        return getChildIndex(child.get());
+    }
     void setChildIndex(const std::shared_ptr<DisplayObject>& child, int index);
     void swapChildren(const std::shared_ptr<DisplayObject>& a, const std::shared_ptr<DisplayObject>& b);
     void swapChildrenAt(int a, int b);
@@ -53,13 +55,13 @@ public:
     // nothing here takes it, so objects below get their turn.
     DisplayObject* pointerTarget(const Point& local);
 
-protected:
+  protected:
     // Children are inserted and removed only through these, so timeline clips can place theirs
     // without the events a script's addChild sends being lost.
     void insertChild(const std::shared_ptr<DisplayObject>& child, size_t index);
     void eraseChild(size_t index);
 
-private:
+  private:
     static void collectUnder(const DisplayObject& obj, const Point& stagePoint,
                              std::vector<std::shared_ptr<DisplayObject>>& out);
     size_t indexOrThrow(const DisplayObject* child) const;

@@ -24,7 +24,8 @@ bool crossesOdd(const Polyline& poly, const Point& p) {
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Point& a = poly[i];
         const Point& b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -142,9 +143,13 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     curveTo(x, y, x + rx, y);
 }
 
-void Graphics::drawCircle(double x, double y, double r) { ellipsePath(x, y, r, r); }
+void Graphics::drawCircle(double x, double y, double r) {
+    ellipsePath(x, y, r, r);
+}
 
-void Graphics::drawEllipse(double x, double y, double w, double h) { ellipsePath(x + w / 2, y + h / 2, w / 2, h / 2); }
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    ellipsePath(x + w / 2, y + h / 2, w / 2, h / 2);
+}
 
 void Graphics::ellipsePath(double cx, double cy, double rx, double ry) {
     constexpr int kSegments = 48;
@@ -158,7 +163,8 @@ void Graphics::ellipsePath(double cx, double cy, double rx, double ry) {
 void Graphics::drawPolygon(const std::vector<Point>& points) {
     if (points.empty()) return;
     moveTo(points[0].x, points[0].y);
-    for (size_t i = 1; i < points.size(); ++i) lineTo(points[i].x, points[i].y);
+    for (size_t i = 1; i < points.size(); ++i)
+        lineTo(points[i].x, points[i].y);
     lineTo(points[0].x, points[0].y);
 }
 
@@ -186,9 +192,11 @@ Rectangle Graphics::bounds() const {
     };
     for (auto& f : fills_)
         for (auto& path : f.paths)
-            for (auto& p : path) take(p, 0);
+            for (auto& p : path)
+                take(p, 0);
     for (auto& s : strokes_)
-        for (auto& p : s.points) take(p, std::max(s.style.thickness, 1.0) / 2);
+        for (auto& p : s.points)
+            take(p, std::max(s.style.thickness, 1.0) / 2);
     bounds_ = l > r ? Rectangle() : Rectangle(l, t, r - l, b - t);
     return *bounds_;
 }

@@ -37,7 +37,7 @@ struct StrokedPath {
 // The vector drawing of a Sprite or Shape. Kept as flattened geometry: the hit tests and the
 // renderer both read it, and a fill with alpha 0 still counts as area.
 class Graphics {
-public:
+  public:
     void clear();
     void lineStyle(double thickness = NAN_THICKNESS, uint32_t color = 0, double alpha = 1);
     void beginFill(uint32_t color, double alpha = 1);
@@ -68,7 +68,7 @@ public:
     // lineStyle() with no thickness turns strokes off, as the runtime does.
     static constexpr double NAN_THICKNESS = -1;
 
-private:
+  private:
     void closeFill();
     void flushStroke();
     void addPoint(const Point& p);

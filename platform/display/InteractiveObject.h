@@ -5,7 +5,7 @@
 namespace platform {
 
 class InteractiveObject : public DisplayObject {
-public:
+  public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool doubleClickEnabled() const { return doubleClickEnabled_; }
@@ -19,7 +19,7 @@ public:
     bool isInteractive() const override { return true; }
     std::string className() const override { return "InteractiveObject"; }
 
-private:
+  private:
     bool mouseEnabled_ = true;
     bool doubleClickEnabled_ = false;
     bool focusRect_ = true;

@@ -6,7 +6,7 @@
 namespace platform {
 
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Graphics* graphicsOrNull() override { return &graphics_; }
@@ -20,14 +20,14 @@ public:
     bool hitContent(const Point& local) const override { return graphics_.hitTest(local); }
     std::string className() const override { return "Sprite"; }
 
-private:
+  private:
     Graphics graphics_;
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
 };
 
 class Shape : public DisplayObject {
-public:
+  public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Graphics* graphicsOrNull() override { return &graphics_; }
@@ -36,7 +36,7 @@ public:
     bool hitContent(const Point& local) const override { return graphics_.hitTest(local); }
     std::string className() const override { return "Shape"; }
 
-private:
+  private:
     Graphics graphics_;
 };
 

@@ -8,9 +8,13 @@ Stage::Stage(int stageWidth, int stageHeight) : stageWidth_(stageWidth), stageHe
     DisplayObject::setName("null");
 }
 
-double Stage::frameRate() const { return Player::instance().frameRate(); }
+double Stage::frameRate() const {
+    return Player::instance().frameRate();
+}
 
-void Stage::setFrameRate(double fps) { Player::instance().setFrameRate(fps); }
+void Stage::setFrameRate(double fps) {
+    Player::instance().setFrameRate(fps);
+}
 
 std::shared_ptr<InteractiveObject> Stage::hitTarget(const Point& stagePoint) {
     DisplayObject* t = pointerTarget(stagePoint);

@@ -9,7 +9,7 @@ namespace platform {
 
 // The root of the display list. Its size is the logical stage; the frame rate lives with the player.
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     Stage(int stageWidth, int stageHeight);
 
     int stageWidth() const { return stageWidth_; }
@@ -32,7 +32,7 @@ public:
 
     std::string className() const override { return "Stage"; }
 
-private:
+  private:
     int stageWidth_;
     int stageHeight_;
     std::string quality_ = "high";

@@ -12,7 +12,9 @@ void TextField::setText(const std::string& t) {
     scrollV_ = std::min(scrollV_, maxScrollV());
 }
 
-void TextField::appendText(const std::string& t) { text_ += t; }
+void TextField::appendText(const std::string& t) {
+    text_ += t;
+}
 
 int TextField::numLines() const {
     // Word wrap is estimated from an average glyph width of half the font size.
@@ -22,7 +24,8 @@ int TextField::numLines() const {
     while (true) {
         size_t end = text_.find_first_of("\n\r", start);
         size_t len = (end == std::string::npos ? text_.size() : end) - start;
-        lines += wordWrap_ ? std::max(1, static_cast<int>(std::ceil(static_cast<double>(len) / charsPerLine))) : 1;
+        lines +=
+            wordWrap_ ? std::max(1, static_cast<int>(std::ceil(static_cast<double>(len) / charsPerLine))) : 1;
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -34,6 +37,8 @@ int TextField::maxScrollV() const {
     return std::max(1, numLines() - visible + 1);
 }
 
-void TextField::setScrollV(int v) { scrollV_ = std::clamp(v, 1, maxScrollV()); }
+void TextField::setScrollV(int v) {
+    scrollV_ = std::clamp(v, 1, maxScrollV());
+}
 
 }  // namespace platform

@@ -17,7 +17,7 @@ struct TextFormat {
 // A minimal text box: enough for the console and the debug buttons. Text is laid out in lines of a
 // fixed height derived from the font size; there is no font rendering.
 class TextField : public InteractiveObject {
-public:
+  public:
     TextField();
 
     const std::string& text() const { return text_; }
@@ -60,7 +60,7 @@ public:
     bool hitContent(const Point& p) const override { return contentBounds().containsPoint(p); }
     std::string className() const override { return "TextField"; }
 
-private:
+  private:
     std::string text_;
     TextFormat format_;
     bool selectable_ = true;

@@ -7,8 +7,8 @@ Event::Event(std::string type, bool bubbles, bool cancelable)
 
 std::string Event::toString() const {
     return "[Event type=\"" + type_ + "\" bubbles=" + (bubbles_ ? "true" : "false") +
-           " cancelable=" + (cancelable_ ? "true" : "false") + " eventPhase=" + std::to_string(static_cast<int>(phase_)) +
-           "]";
+           " cancelable=" + (cancelable_ ? "true" : "false") +
+           " eventPhase=" + std::to_string(static_cast<int>(phase_)) + "]";
 }
 
 }  // namespace platform

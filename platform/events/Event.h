@@ -10,7 +10,7 @@ class EventDispatcher;
 enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
 class Event {
-public:
+  public:
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* FRAME_CONSTRUCTED = "frameConstructed";
     static constexpr const char* EXIT_FRAME = "exitFrame";
@@ -52,7 +52,7 @@ public:
     virtual std::unique_ptr<Event> clone() const { return std::make_unique<Event>(*this); }
     virtual std::string toString() const;
 
-private:
+  private:
     friend class EventDispatcher;
 
     std::string type_;

@@ -27,11 +27,12 @@ std::vector<BroadcastEntry>& broadcastList(const std::string& type) {
 EventDispatcher::~EventDispatcher() = default;
 
 bool EventDispatcher::isBroadcastType(const std::string& type) {
-    return std::any_of(kBroadcastTypes.begin(), kBroadcastTypes.end(), [&](const char* t) { return type == t; });
+    return std::any_of(kBroadcastTypes.begin(), kBroadcastTypes.end(),
+                       [&](const char* t) { return type == t; });
 }
 
-void EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture, int priority,
-                                       bool useWeakReference) {
+void EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture,
+                                       int priority, bool useWeakReference) {
     if (!listener) throw TypeError("Error #2007: Parameter listener must be non-null.", 2007);
     auto& list = listeners_[type];
     for (auto& entry : list) {
@@ -47,18 +48,22 @@ void EventDispatcher::addEventListener(const std::string& type, Listener listene
 
     if (isBroadcastType(type)) {
         auto& targets = broadcastList(type);
-        bool known = std::any_of(targets.begin(), targets.end(),
-                                 [this](const BroadcastEntry& b) { return b.token->object && b.dispatcher == this; });
+        bool known = std::any_of(targets.begin(), targets.end(), [this](const BroadcastEntry& b) {
+            return b.token->object && b.dispatcher == this;
+        });
         if (!known) targets.push_back({lifetimeToken(), this});
     }
 }
 
-void EventDispatcher::removeEventListener(const std::string& type, const Listener& listener, bool useCapture) {
+void EventDispatcher::removeEventListener(const std::string& type, const Listener& listener,
+                                          bool useCapture) {
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return;
     auto& list = it->second;
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const auto& e) { return e->useCapture == useCapture && e->listener.sameAs(listener); }),
+                              [&](const auto& e) {
+                                  return e->useCapture == useCapture && e->listener.sameAs(listener);
+                              }),
                list.end());
     if (list.empty()) {
         listeners_.erase(it);
@@ -83,9 +88,13 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
     return false;
 }
 
-bool EventDispatcher::dispatchEvent(Event& event) { return dispatchImpl(event, false); }
+bool EventDispatcher::dispatchEvent(Event& event) {
+    return dispatchImpl(event, false);
+}
 
-bool EventDispatcher::dispatchCaught(Event& event) { return dispatchImpl(event, true); }
+bool EventDispatcher::dispatchCaught(Event& event) {
+    return dispatchImpl(event, true);
+}
 
 bool EventDispatcher::dispatchImpl(Event& event, bool catchErrors) {
     if (event.target_ != nullptr) {

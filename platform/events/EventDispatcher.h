@@ -26,19 +26,20 @@ Listener listener(T* object, void (C::*method)(E&)) {
         C* self = object;
         return Listener::adapt(object, method, [self, method](Event& e) {
             auto* derived = dynamic_cast<E*>(&e);
-            if (!derived) throw TypeError("Error #1034: Type Coercion failed: cannot convert " + e.toString(), 1034);
+            if (!derived)
+                throw TypeError("Error #1034: Type Coercion failed: cannot convert " + e.toString(), 1034);
             (self->*method)(*derived);
         });
     }
 }
 
 class EventDispatcher : public Object {
-public:
+  public:
     EventDispatcher() = default;
     ~EventDispatcher() override;
 
-    void addEventListener(const std::string& type, Listener listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false);
+    void addEventListener(const std::string& type, Listener listener, bool useCapture = false,
+                          int priority = 0, bool useWeakReference = false);
     void removeEventListener(const std::string& type, const Listener& listener, bool useCapture = false);
     bool hasEventListener(const std::string& type) const;
     // This object or a parent that an event would reach listens for the type.
@@ -48,9 +49,7 @@ public:
     // caller. Returns false when a cancelable event was prevented.
     bool dispatchEvent(Event& event);
     template <class E>
-    bool dispatchEvent(E&& event)
-        requires(!std::is_lvalue_reference_v<E>)
-    {
+    bool dispatchEvent(E&& event) requires(!std::is_lvalue_reference_v<E>) {
         return dispatchEvent(static_cast<Event&>(event));
     }
 
@@ -63,11 +62,11 @@ public:
     static void broadcast(const std::string& type);
     static bool isBroadcastType(const std::string& type);
 
-protected:
+  protected:
     // The next dispatcher up for capture and bubbling; display objects return their parent.
     virtual EventDispatcher* eventParent() const { return nullptr; }
 
-private:
+  private:
     struct Entry {
         Listener listener;
         bool useCapture;

@@ -9,7 +9,7 @@ namespace platform {
 class InteractiveObject;
 
 class MouseEvent : public Event {
-public:
+  public:
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* MOUSE_MOVE = "mouseMove";
@@ -19,7 +19,11 @@ public:
 
     MouseEvent(std::string type, bool bubbles = true, double stageX = 0, double stageY = 0, double localX = 0,
                double localY = 0, bool buttonDown = false)
-        : Event(std::move(type), bubbles), stageX_(stageX), stageY_(stageY), localX_(localX), localY_(localY),
+        : Event(std::move(type), bubbles),
+          stageX_(stageX),
+          stageY_(stageY),
+          localX_(localX),
+          localY_(localY),
           buttonDown_(buttonDown) {}
 
     double stageX() const { return stageX_; }
@@ -33,7 +37,7 @@ public:
 
     std::unique_ptr<Event> clone() const override { return std::make_unique<MouseEvent>(*this); }
 
-private:
+  private:
     double stageX_, stageY_, localX_, localY_;
     bool buttonDown_;
     std::shared_ptr<InteractiveObject> related_;

@@ -9,7 +9,7 @@ namespace platform {
 class InteractiveObject;
 
 class TouchEvent : public Event {
-public:
+  public:
     static constexpr const char* TOUCH_BEGIN = "touchBegin";
     static constexpr const char* TOUCH_END = "touchEnd";
     static constexpr const char* TOUCH_MOVE = "touchMove";
@@ -19,8 +19,13 @@ public:
 
     TouchEvent(std::string type, bool bubbles = true, int touchPointID = 0, bool isPrimaryTouchPoint = false,
                double stageX = 0, double stageY = 0, double localX = 0, double localY = 0)
-        : Event(std::move(type), bubbles), touchPointID_(touchPointID), primary_(isPrimaryTouchPoint),
-          stageX_(stageX), stageY_(stageY), localX_(localX), localY_(localY) {}
+        : Event(std::move(type), bubbles),
+          touchPointID_(touchPointID),
+          primary_(isPrimaryTouchPoint),
+          stageX_(stageX),
+          stageY_(stageY),
+          localX_(localX),
+          localY_(localY) {}
 
     int touchPointID() const { return touchPointID_; }
     bool isPrimaryTouchPoint() const { return primary_; }
@@ -33,7 +38,7 @@ public:
 
     std::unique_ptr<Event> clone() const override { return std::make_unique<TouchEvent>(*this); }
 
-private:
+  private:
     int touchPointID_;
     bool primary_;
     double stageX_, stageY_, localX_, localY_;

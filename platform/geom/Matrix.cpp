@@ -8,15 +8,21 @@
 namespace platform {
 
 Matrix operator*(const Matrix& o, const Matrix& i) {
-    return {o.a * i.a + o.c * i.b,         o.b * i.a + o.d * i.b,         o.a * i.c + o.c * i.d,
-            o.b * i.c + o.d * i.d,         o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
+    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
+            o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
 }
 
-void Matrix::scale(double sx, double sy) { concat(Matrix(sx, 0, 0, sy, 0, 0)); }
+void Matrix::scale(double sx, double sy) {
+    concat(Matrix(sx, 0, 0, sy, 0, 0));
+}
 
-void Matrix::rotate(double r) { concat(Matrix(std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0)); }
+void Matrix::rotate(double r) {
+    concat(Matrix(std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0));
+}
 
-void Matrix::concat(const Matrix& m) { *this = m * *this; }
+void Matrix::concat(const Matrix& m) {
+    *this = m * *this;
+}
 
 void Matrix::invert() {
     double det = a * d - b * c;
@@ -32,8 +38,8 @@ void Matrix::invert() {
 }
 
 Rectangle Matrix::transformRect(const Rectangle& r) const {
-    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
-                  transformPoint({r.right(), r.bottom()})};
+    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
+                  transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (auto& q : p) {
         l = std::min(l, q.x);

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-std::string Point::toString() const { return "(x=" + numberText(x) + ", y=" + numberText(y) + ")"; }
+std::string Point::toString() const {
+    return "(x=" + numberText(x) + ", y=" + numberText(y) + ")";
+}
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-bool Rectangle::intersects(const Rectangle& o) const { return !intersection(o).isEmpty(); }
+bool Rectangle::intersects(const Rectangle& o) const {
+    return !intersection(o).isEmpty();
+}
 
 Rectangle Rectangle::intersection(const Rectangle& o) const {
     double l = std::max(x, o.x), t = std::max(y, o.y);
@@ -23,8 +25,8 @@ Rectangle Rectangle::unite(const Rectangle& o) const {
 }
 
 std::string Rectangle::toString() const {
-    return "(x=" + numberText(x) + ", y=" + numberText(y) + ", w=" + numberText(width) + ", h=" + numberText(height) +
-           ")";
+    return "(x=" + numberText(x) + ", y=" + numberText(y) + ", w=" + numberText(width) +
+           ", h=" + numberText(height) + ")";
 }
 
 }  // namespace platform

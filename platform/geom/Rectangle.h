@@ -20,7 +20,9 @@ struct Rectangle {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
     bool containsPoint(const Point& p) const { return contains(p.x, p.y); }
     bool intersects(const Rectangle& o) const;
     Rectangle intersection(const Rectangle& o) const;

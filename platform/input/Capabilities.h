@@ -6,7 +6,7 @@ namespace platform {
 
 // Device facts the game reads; settings of the runner rather than readings of this machine.
 class Capabilities {
-public:
+  public:
     static std::string os;
     static int screenResolutionX;
     static int screenResolutionY;
@@ -18,7 +18,7 @@ public:
 };
 
 class Multitouch {
-public:
+  public:
     static constexpr const char* NONE = "none";
     static constexpr const char* TOUCH_POINT = "touchPoint";
     static constexpr const char* GESTURE = "gesture";

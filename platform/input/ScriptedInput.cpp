@@ -10,7 +10,9 @@ namespace platform {
 ScriptedInput::ScriptedInput(Player& player)
     : player_(player), sourceId_(player.addInputSource([this](uint64_t frame) { feed(frame); })) {}
 
-ScriptedInput::~ScriptedInput() { player_.removeInputSource(sourceId_); }
+ScriptedInput::~ScriptedInput() {
+    player_.removeInputSource(sourceId_);
+}
 
 void ScriptedInput::add(const Action& action) {
     if (action.kind == Kind::Tap) {
@@ -30,10 +32,17 @@ void ScriptedInput::feed(uint64_t frame) {
     while (n < actions_.size() && actions_[n].frame <= frame) {
         const Action& a = actions_[n++];
         switch (a.kind) {
-            case Kind::Press: touch.begin(a.touchPointID, a.x, a.y); break;
-            case Kind::Move: touch.move(a.touchPointID, a.x, a.y); break;
-            case Kind::Release: touch.end(a.touchPointID, a.x, a.y); break;
-            case Kind::Tap: break;
+            case Kind::Press:
+                touch.begin(a.touchPointID, a.x, a.y);
+                break;
+            case Kind::Move:
+                touch.move(a.touchPointID, a.x, a.y);
+                break;
+            case Kind::Release:
+                touch.end(a.touchPointID, a.x, a.y);
+                break;
+            case Kind::Tap:
+                break;
         }
     }
     actions_.erase(actions_.begin(), actions_.begin() + static_cast<std::ptrdiff_t>(n));

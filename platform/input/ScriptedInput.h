@@ -11,7 +11,7 @@ class Player;
 // Input given ahead of time for headless runs and tests: each action happens at the start of the
 // tick with its frame number. A tap is a press at its frame and a release at the next.
 class ScriptedInput {
-public:
+  public:
     enum class Kind { Press, Move, Release, Tap };
     struct Action {
         uint64_t frame;
@@ -34,7 +34,7 @@ public:
 
     size_t pending() const { return actions_.size(); }
 
-private:
+  private:
     void feed(uint64_t frame);
 
     Player& player_;

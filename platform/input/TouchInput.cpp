@@ -20,8 +20,9 @@ void TouchInput::end(int id, double x, double y) {
     player_.post([this, id, p = Point(x, y)] { deliverEnd(id, p); });
 }
 
-void TouchInput::send(const std::shared_ptr<InteractiveObject>& target, const char* touchType, const char* mouseType,
-                      int id, bool primary, const Point& p, const std::shared_ptr<InteractiveObject>& related) {
+void TouchInput::send(const std::shared_ptr<InteractiveObject>& target, const char* touchType,
+                      const char* mouseType, int id, bool primary, const Point& p,
+                      const std::shared_ptr<InteractiveObject>& related) {
     if (!target) return;
     const Point local = target->globalToLocal(p);
     if (touchType && Multitouch::inputMode == Multitouch::TOUCH_POINT) {

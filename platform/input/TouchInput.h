@@ -17,7 +17,7 @@ class Player;
 // while a finger moves from one object to another; none at begin or end. Every pointer event
 // bubbles from its target up to the stage.
 class TouchInput {
-public:
+  public:
     explicit TouchInput(Player& player) : player_(player) {}
 
     void begin(int touchPointID, double stageX, double stageY);
@@ -27,7 +27,7 @@ public:
     // True while the finger is down.
     bool isDown(int touchPointID) const { return touches_.count(touchPointID) != 0; }
 
-private:
+  private:
     struct Touch {
         bool primary = false;
         std::shared_ptr<InteractiveObject> over;
@@ -37,8 +37,9 @@ private:
     void deliverBegin(int id, Point p);
     void deliverMove(int id, Point p);
     void deliverEnd(int id, Point p);
-    void send(const std::shared_ptr<InteractiveObject>& target, const char* touchType, const char* mouseType, int id,
-              bool primary, const Point& p, const std::shared_ptr<InteractiveObject>& related = nullptr);
+    void send(const std::shared_ptr<InteractiveObject>& target, const char* touchType, const char* mouseType,
+              int id, bool primary, const Point& p,
+              const std::shared_ptr<InteractiveObject>& related = nullptr);
 
     Player& player_;
     std::map<int, Touch> touches_;

@@ -48,9 +48,13 @@ void Player::setFrameRate(double fps) {
     frameRate_ = fps;
 }
 
-int Player::timerMs() const { return static_cast<int>(std::floor(time_ * 1000 + 1e-6)); }
+int Player::timerMs() const {
+    return static_cast<int>(std::floor(time_ * 1000 + 1e-6));
+}
 
-void Player::post(std::function<void()> event) { queue_.push_back(std::move(event)); }
+void Player::post(std::function<void()> event) {
+    queue_.push_back(std::move(event));
+}
 
 int Player::addTicker(std::function<void()> ticker) {
     tickers_.push_back({++nextId_, std::move(ticker)});
@@ -58,8 +62,9 @@ int Player::addTicker(std::function<void()> ticker) {
 }
 
 void Player::removeTicker(int id) {
-    tickers_.erase(std::remove_if(tickers_.begin(), tickers_.end(), [id](const Hook& h) { return h.id == id; }),
-                   tickers_.end());
+    tickers_.erase(
+        std::remove_if(tickers_.begin(), tickers_.end(), [id](const Hook& h) { return h.id == id; }),
+        tickers_.end());
 }
 
 int Player::addInputSource(std::function<void(uint64_t)> source) {
@@ -68,8 +73,9 @@ int Player::addInputSource(std::function<void(uint64_t)> source) {
 }
 
 void Player::removeInputSource(int id) {
-    sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [id](const Source& s) { return s.id == id; }),
-                   sources_.end());
+    sources_.erase(
+        std::remove_if(sources_.begin(), sources_.end(), [id](const Source& s) { return s.id == id; }),
+        sources_.end());
 }
 
 void Player::tick() {
@@ -77,18 +83,21 @@ void Player::tick() {
     const uint64_t frame = frameCount_ + 1;
 
     auto sources = sources_;
-    for (auto& s : sources) guarded("input source", [&] { s.fn(frame); });
+    for (auto& s : sources)
+        guarded("input source", [&] { s.fn(frame); });
     // Only what was queued before this tick; events raised while delivering wait for the next.
     auto batch = std::move(queue_);
     queue_.clear();
-    for (auto& e : batch) guarded("event", e);
+    for (auto& e : batch)
+        guarded("event", e);
 
     frameCount_ = frame;
     time_ += 1.0 / frameRate_;
     guarded("timeline", [&] { stage->advanceTimelines(); });
 
     auto tickers = tickers_;
-    for (auto& t : tickers) guarded("ticker", t.fn);
+    for (auto& t : tickers)
+        guarded("ticker", t.fn);
 
     EventDispatcher::broadcast(Event::ENTER_FRAME);
     EventDispatcher::broadcast(Event::FRAME_CONSTRUCTED);
@@ -99,7 +108,8 @@ void Player::tick() {
 }
 
 void Player::run(uint64_t frames) {
-    for (uint64_t i = 0; i < frames; ++i) tick();
+    for (uint64_t i = 0; i < frames; ++i)
+        tick();
 }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ struct PlayerConfig {
 //   4. "enterFrame"  5. "frameConstructed"  6. frame actions  7. "exitFrame"
 //   8. render, when a renderer is attached
 class Player {
-public:
+  public:
     static Player& instance();
     // A fresh stage, clock and queue; tests start from here.
     static Player& reset(const PlayerConfig& config = {});
@@ -68,13 +68,13 @@ public:
     const Point& pointer() const { return pointer_; }
     void setPointer(const Point& p) { pointer_ = p; }
 
-private:
+  private:
     explicit Player(const PlayerConfig& config);
 
-public:
+  public:
     ~Player();
 
-private:
+  private:
     struct Hook {
         int id;
         std::function<void()> fn;
