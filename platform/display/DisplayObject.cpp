@@ -24,12 +24,20 @@ void DisplayObject::setRotation(double degrees) {
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
     rotation_ = r;
+    changed();
 }
 
 Matrix DisplayObject::matrix() const {
-    if (rotation_ == 0) return Matrix(scaleX_, 0, 0, scaleY_, x_, y_);
-    const double r = rotation_ * kDegToRad, c = std::cos(r), s = std::sin(r);
-    return Matrix(c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x_, y_);
+    if (!matrixValid_) {
+        if (rotation_ == 0) {
+            matrix_ = Matrix(scaleX_, 0, 0, scaleY_, x_, y_);
+        } else {
+            const double r = rotation_ * kDegToRad, c = std::cos(r), s = std::sin(r);
+            matrix_ = Matrix(c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x_, y_);
+        }
+        matrixValid_ = true;
+    }
+    return matrix_;
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
@@ -40,6 +48,27 @@ void DisplayObject::setMatrix(const Matrix& m) {
     const double det = m.a * m.d - m.b * m.c;
     scaleY_ = (det < 0 ? -1 : 1) * std::hypot(m.c, m.d);
     setRotation(std::atan2(m.b, m.a) / kDegToRad);
+    changed();
+}
+
+void DisplayObject::changed() {
+    matrixValid_ = inverseValid_ = false;
+    if (parentRaw_) parentRaw_->invalidateBounds();
+}
+
+void DisplayObject::invalidateBounds() {
+    // Cached bounds are computed bottom-up, so a stale object never has a valid ancestor: stop at the
+    // first one already stale.
+    for (DisplayObject* o = this; o && o->boundsValid_; o = o->parentRaw_)
+        o->boundsValid_ = false;
+}
+
+const Matrix& DisplayObject::inverseContentMatrix() const {
+    if (!inverseValid_) {
+        inverse_ = contentMatrix().inverted();
+        inverseValid_ = true;
+    }
+    return inverse_;
 }
 
 const DisplayObject* DisplayObject::root() const {

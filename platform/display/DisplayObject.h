@@ -40,13 +40,25 @@ class DisplayObject : public EventDispatcher {
     ~DisplayObject() override;
 
     double x() const { return x_; }
-    void setX(double v) { x_ = sanitize(v, x_); }
+    void setX(double v) {
+        x_ = sanitize(v, x_);
+        changed();
+    }
     double y() const { return y_; }
-    void setY(double v) { y_ = sanitize(v, y_); }
+    void setY(double v) {
+        y_ = sanitize(v, y_);
+        changed();
+    }
     double scaleX() const { return scaleX_; }
-    void setScaleX(double v) { scaleX_ = sanitize(v, scaleX_); }
+    void setScaleX(double v) {
+        scaleX_ = sanitize(v, scaleX_);
+        changed();
+    }
     double scaleY() const { return scaleY_; }
-    void setScaleY(double v) { scaleY_ = sanitize(v, scaleY_); }
+    void setScaleY(double v) {
+        scaleY_ = sanitize(v, scaleY_);
+        changed();
+    }
     // Degrees, kept in (-180, 180] as the runtime reports it after any set.
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
@@ -64,7 +76,10 @@ class DisplayObject : public EventDispatcher {
     virtual void setHeight(double v);
 
     const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
-    void setScrollRect(std::optional<Rectangle> r) { scrollRect_ = r; }
+    void setScrollRect(std::optional<Rectangle> r) {
+        scrollRect_ = r;
+        changed();
+    }
     const ColorTransform& colorTransform() const { return colorTransform_; }
     void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
     const std::vector<BitmapFilter>& filters() const { return filters_; }
@@ -82,6 +97,8 @@ class DisplayObject : public EventDispatcher {
     Matrix contentMatrix() const;
     // Local bounds as displayed: the scroll rectangle when there is one.
     Rectangle visibleLocalBounds() const;
+    // The inverse of contentMatrix(), cached while the display list stands still.
+    const Matrix& inverseContentMatrix() const;
 
     std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
     DisplayObjectContainer* parentRaw() const { return parentRaw_; }
@@ -120,6 +137,9 @@ class DisplayObject : public EventDispatcher {
     virtual bool isContainer() const { return false; }
     virtual Graphics* graphicsOrNull() { return nullptr; }
 
+    // Own content or a descendant changed: this object's and its ancestors' cached bounds are stale.
+    void invalidateBounds();
+
     // Frame-cycle hooks; timeline clips override them.
     virtual void advanceTimelines() {}
     virtual void runFrameActions() {}
@@ -135,6 +155,8 @@ class DisplayObject : public EventDispatcher {
     friend class DisplayObjectContainer;
 
     static double sanitize(double v, double old) { return v != v ? old : v; }
+    // Own transform changed: drop the cached matrices and the parents' cached bounds.
+    void changed();
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
@@ -144,6 +166,15 @@ class DisplayObject : public EventDispatcher {
     ColorTransform colorTransform_;
     std::vector<BitmapFilter> filters_;
     std::weak_ptr<DisplayObject> mask_;
+    mutable Matrix matrix_;
+    mutable Matrix inverse_;
+    mutable bool matrixValid_ = false;
+    mutable bool inverseValid_ = false;
+
+  protected:
+    mutable bool boundsValid_ = false;
+
+  private:
     std::weak_ptr<DisplayObjectContainer> parent_;
     DisplayObjectContainer* parentRaw_ = nullptr;
 };

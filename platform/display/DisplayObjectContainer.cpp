@@ -12,7 +12,7 @@ namespace {
 // non-interactive leaf for its parent to stand in for, or null.
 DisplayObject* pick(DisplayObject& obj, const Point& p) {
     if (!obj.visible()) return nullptr;
-    const Point local = obj.contentMatrix().inverted().transformPoint(p);
+    const Point local = obj.inverseContentMatrix().transformPoint(p);
     if (obj.scrollRect()) {
         const Rectangle& r = *obj.scrollRect();
         if (local.x < r.x || local.y < r.y || local.x >= r.right() || local.y >= r.bottom()) return nullptr;
@@ -21,7 +21,11 @@ DisplayObject* pick(DisplayObject& obj, const Point& p) {
         const Point global = obj.localToGlobal(local);
         if (!mask->hitTestPoint(global.x, global.y, true)) return nullptr;
     }
-    if (obj.isContainer()) return static_cast<DisplayObjectContainer&>(obj).pointerTarget(local);
+    if (obj.isContainer()) {
+        const Rectangle b = obj.localBounds();
+        if (local.x < b.x || local.y < b.y || local.x > b.right() || local.y > b.bottom()) return nullptr;
+        return static_cast<DisplayObjectContainer&>(obj).pointerTarget(local);
+    }
     if (!obj.hitContent(local)) return nullptr;
     if (!obj.isInteractive()) return &obj;
     return static_cast<InteractiveObject&>(obj).mouseEnabled() ? &obj : nullptr;
@@ -64,6 +68,7 @@ void DisplayObjectContainer::insertChild(const std::shared_ptr<DisplayObject>& c
                      child);
     child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(sharedSelf());
     child->parentRaw_ = this;
+    invalidateBounds();
 }
 
 void DisplayObjectContainer::eraseChild(size_t index) {
@@ -71,6 +76,7 @@ void DisplayObjectContainer::eraseChild(size_t index) {
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_.reset();
     child->parentRaw_ = nullptr;
+    invalidateBounds();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child) {
@@ -213,16 +219,19 @@ std::vector<std::shared_ptr<DisplayObject>> DisplayObjectContainer::getObjectsUn
 }
 
 Rectangle DisplayObjectContainer::localBounds() const {
+    if (boundsValid_) return boundsCache_;
     Rectangle r = contentBounds();
     for (auto& c : children_)
         r = r.unite(c->contentMatrix().transformRect(c->visibleLocalBounds()));
+    boundsCache_ = r;
+    boundsValid_ = true;
     return r;
 }
 
 bool DisplayObjectContainer::hitShapeLocal(const Point& local) const {
     if (hitContent(local)) return true;
     for (auto& c : children_) {
-        if (c->hitShapeLocal(c->contentMatrix().inverted().transformPoint(local))) return true;
+        if (c->hitShapeLocal(c->inverseContentMatrix().transformPoint(local))) return true;
     }
     return false;
 }

@@ -67,6 +67,7 @@ class DisplayObjectContainer : public InteractiveObject {
     size_t indexOrThrow(const DisplayObject* child) const;
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    mutable Rectangle boundsCache_;
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
 };

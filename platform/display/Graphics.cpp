@@ -1,5 +1,7 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/display/DisplayObject.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -32,6 +34,11 @@ bool crossesOdd(const Polyline& poly, const Point& p) {
 
 }  // namespace
 
+void Graphics::changed() {
+    ++version_;
+    if (owner_) owner_->invalidateBounds();
+}
+
 void Graphics::clear() {
     fills_.clear();
     strokes_.clear();
@@ -40,7 +47,7 @@ void Graphics::clear() {
     currentFill_ = {};
     currentStroke_.clear();
     pen_ = subpathStart_ = {};
-    ++version_;
+    changed();
     bounds_.reset();
 }
 
@@ -51,7 +58,7 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha) {
     } else {
         line_ = LineStyle{thickness, color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)};
     }
-    ++version_;
+    changed();
 }
 
 void Graphics::beginFill(uint32_t color, double alpha) {
@@ -60,12 +67,12 @@ void Graphics::beginFill(uint32_t color, double alpha) {
     currentFill_ = FilledShape{FillStyle{color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)}, {}};
     currentFill_.paths.push_back({pen_});
     subpathStart_ = pen_;
-    ++version_;
+    changed();
 }
 
 void Graphics::endFill() {
     closeFill();
-    ++version_;
+    changed();
 }
 
 void Graphics::closeFill() {
@@ -92,7 +99,7 @@ void Graphics::moveTo(double x, double y) {
     flushStroke();
     pen_ = subpathStart_ = {x, y};
     if (fillOpen_) currentFill_.paths.push_back({pen_});
-    ++version_;
+    changed();
 }
 
 void Graphics::addPoint(const Point& p) {
@@ -106,7 +113,7 @@ void Graphics::addPoint(const Point& p) {
 
 void Graphics::lineTo(double x, double y) {
     addPoint({x, y});
-    ++version_;
+    changed();
     bounds_.reset();
 }
 
@@ -116,7 +123,7 @@ void Graphics::curveTo(double cx, double cy, double ax, double ay) {
         double t = static_cast<double>(i) / kCurveSegments, u = 1 - t;
         addPoint({u * u * p0.x + 2 * u * t * cx + t * t * ax, u * u * p0.y + 2 * u * t * cy + t * t * ay});
     }
-    ++version_;
+    changed();
     bounds_.reset();
 }
 

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class DisplayObject;
+
 // One closed or open run of points, curves already flattened.
 using Polyline = std::vector<Point>;
 
@@ -38,6 +40,11 @@ struct StrokedPath {
 // renderer both read it, and a fill with alpha 0 still counts as area.
 class Graphics {
   public:
+    // The object drawing with this; told when the drawing changes so its cached bounds go stale.
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
     void clear();
     void lineStyle(double thickness = NAN_THICKNESS, uint32_t color = 0, double alpha = 1);
     void beginFill(uint32_t color, double alpha = 1);
@@ -70,6 +77,7 @@ class Graphics {
 
   private:
     void closeFill();
+    void changed();
     void flushStroke();
     void addPoint(const Point& p);
     void ellipsePath(double cx, double cy, double rx, double ry);
@@ -83,6 +91,7 @@ class Graphics {
     Point pen_;
     Point subpathStart_;
     uint64_t version_ = 0;
+    DisplayObject* owner_ = nullptr;
     mutable std::optional<Rectangle> bounds_;
 };
 

@@ -7,6 +7,7 @@ namespace platform {
 
 class Sprite : public DisplayObjectContainer {
   public:
+    Sprite() : graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Graphics* graphicsOrNull() override { return &graphics_; }
@@ -28,6 +29,7 @@ class Sprite : public DisplayObjectContainer {
 
 class Shape : public DisplayObject {
   public:
+    Shape() : graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Graphics* graphicsOrNull() override { return &graphics_; }

@@ -128,3 +128,30 @@ TEST(HitTestTest, ObjectsUnderPointBackToFront) {
         names.push_back(o->name());
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
 }
+
+TEST(HitTestTest, CachedBoundsFollowMovesRedrawsAndReparenting) {
+    auto& stage = Player::reset().stage();
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto leaf = box("leaf", 0, 0, 10, 10);
+    inner->addChild(leaf);
+    outer->addChild(inner);
+    stage.addChild(outer);
+    EXPECT_EQ(targetAt(5, 5), "leaf");
+    EXPECT_EQ(outer->getBounds(&stage), Rectangle(0, 0, 10, 10));
+
+    leaf->setX(300);  // a grandchild moves: the outer bounds must follow
+    EXPECT_EQ(targetAt(305, 5), "leaf");
+    EXPECT_EQ(targetAt(5, 5), "null");
+    EXPECT_EQ(outer->getBounds(&stage), Rectangle(300, 0, 10, 10));
+
+    leaf->graphics().beginFill(0);  // redrawn bigger
+    leaf->graphics().drawRect(0, 0, 50, 50);
+    EXPECT_EQ(targetAt(340, 40), "leaf");
+
+    auto other = box("other", 500, 0, 10, 10);
+    inner->addChild(other);
+    EXPECT_EQ(outer->getBounds(&stage).right(), 510);
+    inner->removeChild(other);
+    EXPECT_EQ(outer->getBounds(&stage).right(), 350);
+}
