@@ -6,6 +6,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  libmpg123-dev
+  libpng-dev
   clang-format
 )
 

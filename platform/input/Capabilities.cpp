@@ -8,6 +8,11 @@ int Capabilities::screenResolutionY = 768;
 std::string Capabilities::manufacturer = "Verdigrove Linux";
 std::string Capabilities::version = "LNX 1,0,0,0";
 double Capabilities::screenDPI = 132;
+std::string Capabilities::language = "en";
+std::string Capabilities::playerType = "Desktop";
+bool Capabilities::isDebugger = false;
+std::string Capabilities::touchscreenType = "finger";
+double Capabilities::pixelAspectRatio = 1;
 
 void Capabilities::resetDefaults() {
     os = "Linux";
@@ -16,6 +21,11 @@ void Capabilities::resetDefaults() {
     manufacturer = "Verdigrove Linux";
     version = "LNX 1,0,0,0";
     screenDPI = 132;
+    language = "en";
+    playerType = "Desktop";
+    isDebugger = false;
+    touchscreenType = "finger";
+    pixelAspectRatio = 1;
 }
 
 std::string Multitouch::inputMode = Multitouch::NONE;

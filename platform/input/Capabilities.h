@@ -13,6 +13,11 @@ class Capabilities {
     static std::string manufacturer;
     static std::string version;
     static double screenDPI;
+    static std::string language;
+    static std::string playerType;
+    static bool isDebugger;
+    static std::string touchscreenType;
+    static double pixelAspectRatio;
 
     static void resetDefaults();
 };
