@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// A load that failed (a missing or unreadable file): sounds, movie loaders and streams send it.
+// "ioError": a load failed; `text` says why, naming the file.
 class IOErrorEvent : public Event {
   public:
     static constexpr const char* IO_ERROR = "ioError";
@@ -20,10 +20,7 @@ class IOErrorEvent : public Event {
     int errorID() const { return errorID_; }
 
     std::unique_ptr<Event> clone() const override { return std::make_unique<IOErrorEvent>(*this); }
-    std::string toString() const override {
-        return "[IOErrorEvent type=\"" + type() + "\" bubbles=" + (bubbles() ? "true" : "false") +
-               " cancelable=" + (cancelable() ? "true" : "false") + " text=\"" + text_ + "\"]";
-    }
+    std::string toString() const override;
 
   private:
     std::string text_;

@@ -1,0 +1,139 @@
+#include "app/InputScript.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Error.h"
+
+namespace verdigrove::app {
+
+namespace {
+
+using platform::ArgumentError;
+using Kind = platform::ScriptedInput::Kind;
+
+// Words of a line; "quoted text" is one word (labels may hold spaces).
+std::vector<std::string> words(const std::string& line, const std::string& where) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        if (line[i] == '"') {
+            const size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) throw ArgumentError(where + "unclosed quote");
+            out.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])))
+            ++end;
+        out.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+uint64_t count(const std::string& word, const std::string& where, const char* what) {
+    uint64_t n = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (ec != std::errc() || ptr != word.data() + word.size())
+        throw ArgumentError(where + what + " must be a whole number, not '" + word + "'");
+    return n;
+}
+
+double coordinate(const std::string& word, const std::string& where) {
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || ptr != word.data() + word.size() || !std::isfinite(v))
+        throw ArgumentError(where + "a coordinate must be a number, not '" + word + "'");
+    return v;
+}
+
+}  // namespace
+
+const char* InputScript::kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Press:
+            return "press";
+        case Kind::Move:
+            return "move";
+        case Kind::Release:
+            return "release";
+        case Kind::Tap:
+            return "tap";
+    }
+    return "tap";
+}
+
+InputScript InputScript::parse(const std::string& text, const std::string& name) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string where = name + ":" + std::to_string(number) + ": ";
+        const auto w = words(line, where);
+        if (w.empty()) continue;
+        Action a;
+        a.line = number;
+        size_t i = 0;
+        auto next = [&](const char* what) -> const std::string& {
+            if (i >= w.size()) throw ArgumentError(where + "missing " + what);
+            return w[i++];
+        };
+        const std::string when = next("'at' or 'after'");
+        if (when == "at") {
+            a.frame = count(next("a frame number"), where, "the frame");
+            if (a.frame < 1) throw ArgumentError(where + "frames count from 1");
+        } else if (when == "after") {
+            a.afterLabel = next("a label");
+            if (a.afterLabel.empty()) throw ArgumentError(where + "the label is empty");
+            if (i < w.size() && w[i].size() > 1 && w[i][0] == '+')
+                a.frame = count(w[i++].substr(1), where, "the delay");
+        } else {
+            throw ArgumentError(where + "a line starts with 'at FRAME' or 'after LABEL', not '" + when + "'");
+        }
+        const std::string action = next("an action (tap, press, move or release)");
+        if (action == "tap") {
+            a.kind = Kind::Tap;
+        } else if (action == "press") {
+            a.kind = Kind::Press;
+        } else if (action == "move") {
+            a.kind = Kind::Move;
+        } else if (action == "release") {
+            a.kind = Kind::Release;
+        } else {
+            throw ArgumentError(where + "unknown action '" + action + "' (tap, press, move or release)");
+        }
+        a.x = coordinate(next("x"), where);
+        a.y = coordinate(next("y"), where);
+        if (i < w.size() && w[i] == "finger") {
+            ++i;
+            const uint64_t f = count(next("a finger number"), where, "the finger");
+            if (f < 1 || f > 10) throw ArgumentError(where + "fingers are numbered 1 to 10");
+            a.finger = static_cast<int>(f);
+        }
+        if (i < w.size()) throw ArgumentError(where + "unexpected '" + w[i] + "'");
+        script.actions.push_back(a);
+    }
+    return script;
+}
+
+InputScript InputScript::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ArgumentError("--script: cannot read '" + path + "'");
+    std::stringstream s;
+    s << in.rdbuf();
+    return parse(s.str(), path);
+}
+
+}  // namespace verdigrove::app

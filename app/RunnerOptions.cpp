@@ -1,0 +1,145 @@
+#include "app/RunnerOptions.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+#include "platform/core/Error.h"
+
+namespace verdigrove::app {
+
+namespace {
+
+using platform::ArgumentError;
+
+uint64_t wholeNumber(const std::string& option, const std::string& value, uint64_t least, uint64_t most) {
+    uint64_t n = 0;
+    bool ok = !value.empty() && value.size() <= 20;
+    for (char c : value) {
+        if (c < '0' || c > '9') {
+            ok = false;
+            break;
+        }
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (n > (std::numeric_limits<uint64_t>::max() - digit) / 10) {
+            ok = false;
+            break;
+        }
+        n = n * 10 + digit;
+    }
+    if (!ok || n < least || n > most)
+        throw ArgumentError("--" + option + " wants a whole number from " + std::to_string(least) + " to " +
+                            std::to_string(most) + ", not '" + value + "'");
+    return n;
+}
+
+std::string existingDirectory(const std::string& option, const std::string& value) {
+    std::error_code ec;
+    if (value.empty() || !std::filesystem::is_directory(value, ec))
+        throw ArgumentError("--" + option + ": '" + value + "' is not a directory");
+    return value;
+}
+
+std::string nonEmpty(const std::string& option, const std::string& value) {
+    if (value.empty()) throw ArgumentError("--" + option + " wants a value");
+    return value;
+}
+
+}  // namespace
+
+const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
+    static const std::vector<Option> options{
+        {"data", "DIR", "the packaged data directory (default: the bundled sample data)",
+         [](RunnerOptions& o, const std::string& v) { o.dataDir = existingDirectory("data", v); }},
+        {"save-dir", "DIR", "where saved games live (default: a per-user data directory)",
+         [](RunnerOptions& o, const std::string& v) { o.saveDir = nonEmpty("save-dir", v); }},
+        {"frames", "N", "run N frames, then exit (default: run until interrupted, in real time)",
+         [](RunnerOptions& o, const std::string& v) {
+             o.frames = wholeNumber("frames", v, 1, 1'000'000'000'000);
+         }},
+        {"script", "FILE", "scripted input: taps, presses, moves and releases (docs/script-format.md)",
+         [](RunnerOptions& o, const std::string& v) { o.scriptFile = nonEmpty("script", v); }},
+        {"seed", "N", "seed of the random source",
+         [](RunnerOptions& o, const std::string& v) {
+             o.seed = wholeNumber("seed", v, 0, std::numeric_limits<uint64_t>::max());
+         }},
+        {"os", "TEXT", "the operating system text the game reads (Capabilities.os)",
+         [](RunnerOptions& o, const std::string& v) { o.os = v; }},
+        {"console", nullptr, "print the debug console to standard output",
+         [](RunnerOptions& o, const std::string&) { o.console = true; }},
+        {"movie", "PATH",
+         "play this movie (e.g. data/sample/walk.movie.json) and print its frames and labels",
+         [](RunnerOptions& o, const std::string& v) { o.movie = nonEmpty("movie", v); }},
+        {"realtime", nullptr, "pace the frames to the wall clock (the default without --frames)",
+         [](RunnerOptions& o, const std::string&) { o.realtime = true; }},
+        {"help", nullptr, "show this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},
+    };
+    return options;
+}
+
+RunnerOptions RunnerOptions::parse(const std::vector<std::string>& args) {
+    RunnerOptions o;
+    o.dataDir = defaultDataDir();
+    o.saveDir = defaultSaveDir();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+            throw ArgumentError("unexpected argument '" + arg + "'");
+        std::string name = arg.substr(2);
+        std::optional<std::string> value;
+        if (auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const Option* option = nullptr;
+        for (const Option& candidate : table())
+            if (name == candidate.name) option = &candidate;
+        if (!option) throw ArgumentError("unknown option '--" + name + "'");
+        if (!option->valueName) {
+            if (value) throw ArgumentError("--" + name + " takes no value");
+            option->apply(o, "");
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= args.size())
+                throw ArgumentError("--" + name + " needs a value (" + option->valueName + ")");
+            value = args[++i];
+        }
+        option->apply(o, *value);
+    }
+    return o;
+}
+
+std::string RunnerOptions::usage() {
+    std::string text =
+        "Usage: verdigrove [OPTION]...\n"
+        "Runs the game headless on a virtual clock.\n\n";
+    for (const Option& o : table()) {
+        std::string left = std::string("  --") + o.name + (o.valueName ? std::string(" ") + o.valueName : "");
+        if (left.size() < 20) {
+            left.resize(20, ' ');
+        } else {
+            left += "\n" + std::string(20, ' ');
+        }
+        text += left + o.help + "\n";
+    }
+    text += "\nBad options exit with code 2.\n";
+    return text;
+}
+
+std::string RunnerOptions::defaultDataDir() {
+#ifdef VERDIGROVE_DEFAULT_DATA
+    return VERDIGROVE_DEFAULT_DATA;
+#else
+    return "data";
+#endif
+}
+
+std::string RunnerOptions::defaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/verdigrove";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/verdigrove";
+    return "saves";
+}
+
+}  // namespace verdigrove::app
