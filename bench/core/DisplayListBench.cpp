@@ -3,14 +3,28 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Player.h"
+#include "platform/timeline/MovieBuilder.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/timeline/SymbolLibrary.h"
 
 using namespace platform;
 
 namespace {
 
-// 2,000 objects: 40 groups of 49 drawn sprites under a few nested levels, listeners on 200.
+// A 24-frame prop that loops: the kind of clip a third of a scene's objects are.
+std::shared_ptr<const MovieDefinition> propMovie() {
+    MovieBuilder b("prop.movie.json");
+    b.symbol("dot", SymbolDefinition::Kind::Shape).rect(0, 0, 4, 4, 0x204060);
+    b.timeline().frames(24).label("loop", 1).label("loopend", 24).rect(0, 0, 20, 20, 0x808080);
+    b.timeline().place("dot", "dot").frames(1, 12).at(2, 2);
+    return b.build();
+}
+
+// 2,000 objects: 40 groups of 49 drawn sprites under a few nested levels, a third of them playing
+// clips, listeners on 200.
 void buildStage(Player& player, std::vector<std::shared_ptr<Sprite>>& keep, int& counter) {
     auto& stage = player.stage();
+    static const auto prop = propMovie();
     for (int g = 0; g < 40; ++g) {
         auto group = std::make_shared<Sprite>();
         group->setX((g % 8) * 120);
@@ -18,10 +32,17 @@ void buildStage(Player& player, std::vector<std::shared_ptr<Sprite>>& keep, int&
         stage.addChild(group);
         std::shared_ptr<Sprite> parent = group;
         for (int i = 0; i < 49; ++i) {
-            auto s = std::make_shared<Sprite>();
-            s->graphics().beginFill(0x808080);
-            s->graphics().drawRect(0, 0, 20, 20);
-            s->graphics().endFill();
+            std::shared_ptr<Sprite> s;
+            if (i % 3 == 1) {
+                auto clip = SymbolLibrary::instance().instantiateRoot(prop);
+                clip->play();
+                s = clip;
+            } else {
+                s = std::make_shared<Sprite>();
+                s->graphics().beginFill(0x808080);
+                s->graphics().drawRect(0, 0, 20, 20);
+                s->graphics().endFill();
+            }
             s->setX(i % 7 * 3);
             s->setY(i / 7 * 3);
             s->setRotation(i);
