@@ -72,6 +72,18 @@ const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
          [](RunnerOptions& o, const std::string& v) { o.movie = nonEmpty("movie", v); }},
         {"realtime", nullptr, "pace the frames to the wall clock (the default without --frames)",
          [](RunnerOptions& o, const std::string&) { o.realtime = true; }},
+        {"snapshot-every", "N", "write a PNG of the stage every N frames (into --snapshot-dir)",
+         [](RunnerOptions& o, const std::string& v) {
+             o.snapshotEvery = wholeNumber("snapshot-every", v, 1, 1'000'000'000'000);
+         }},
+        {"snapshot-at", "FRAME", "write a PNG of the stage at this frame (into --snapshot-dir)",
+         [](RunnerOptions& o, const std::string& v) {
+             o.snapshotAt = wholeNumber("snapshot-at", v, 1, 1'000'000'000'000);
+         }},
+        {"snapshot-dir", "DIR", "where snapshots go, as frame-000042.png (default: snapshots)",
+         [](RunnerOptions& o, const std::string& v) { o.snapshotDir = nonEmpty("snapshot-dir", v); }},
+        {"audio-out", "FILE", "write what the game plays to a WAV file",
+         [](RunnerOptions& o, const std::string& v) { o.audioOut = nonEmpty("audio-out", v); }},
         {"help", nullptr, "show this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},
     };
     return options;

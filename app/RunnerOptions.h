@@ -22,6 +22,10 @@ struct RunnerOptions {
     bool help = false;              // --help
     std::string movie;              // --movie: play this movie instead of the game
     bool realtime = false;          // --realtime: pace the ticks to the wall clock
+    uint64_t snapshotEvery = 0;     // --snapshot-every: a PNG of the stage every N frames
+    uint64_t snapshotAt = 0;        // --snapshot-at: a PNG of the stage at that frame
+    std::string audioOut;           // --audio-out: a WAV file of everything the game plays
+    std::string snapshotDir;        // --snapshot-dir: where they go (default: snapshots)
 
     struct Option {
         const char* name;       // without the leading "--"

@@ -12,8 +12,17 @@
 #include "platform/core/Log.h"
 #include "platform/files/File.h"
 #include "platform/input/Capabilities.h"
+#include "platform/media/AudioEngine.h"
+#include "platform/media/NullAudioOutput.h"
+#include "platform/media/VideoService.h"
+#include "platform/media/WavFileOutput.h"
+#include "platform/render/SnapshotWriter.h"
 #include "platform/runtime/Player.h"
 #include "platform/runtime/RealTimeDriver.h"
+#include "platform/storage/SharedObject.h"
+#include "platform/system/NativeApplication.h"
+#include "platform/system/URLNavigator.h"
+#include "platform/utils/Random.h"
 
 using namespace verdigrove::app;
 
@@ -36,9 +45,33 @@ int main(int argc, char** argv) {
     auto& player = platform::Player::reset();
     if (options.os) platform::Capabilities::os = *options.os;
     if (options.console) platform::Log::addObserver([](std::string_view line) { std::cout << line << '\n'; });
+    platform::SharedObject::setSaveDirectory(options.saveDir);
+    // Addresses the game opens are shown, never opened.
+    platform::URLNavigator::setHook([](const std::string& url, const std::string& window) {
+        std::cout << "navigateToURL " << url << (window.empty() ? "" : " " + window) << '\n';
+    });
+    platform::SnapshotWriter snapshots({options.snapshotEvery, options.snapshotAt,
+                                        options.snapshotDir.empty() ? "snapshots" : options.snapshotDir});
+    if (options.snapshotEvery > 0 || options.snapshotAt > 0) snapshots.attach(player);
+    auto& application = platform::NativeApplication::nativeApplication();
 
-    // RANDOM SEED: when platform/utils offers the game's random source, seed it here with *options.seed
-    // (leave it unseeded when the option is absent).
+    if (options.seed) platform::Random::seed(*options.seed);
+    platform::VideoService::instance().install();
+    if (!options.audioOut.empty()) {
+        try {
+            platform::AudioEngine::instance().setOutput(
+                std::make_shared<platform::WavFileOutput>(options.audioOut));
+        } catch (const platform::Error& e) {
+            std::cerr << "verdigrove: --audio-out: " << e.message() << '\n';
+            return 2;
+        }
+    }
+    // Closes the WAV file (its header holds the length) however the run ends.
+    struct AudioOutputCloser {
+        ~AudioOutputCloser() {
+            platform::AudioEngine::instance().setOutput(std::make_shared<platform::NullAudioOutput>());
+        }
+    } audioOutputCloser;
 
     if (options.movie.empty()) {
         std::cerr << "verdigrove: the game's start-up is not built yet; play a movie with --movie PATH\n";
@@ -49,11 +82,13 @@ int main(int argc, char** argv) {
     ScriptDriver driver(player, script, [&playback] { return playback.movie(); });
 
     if (options.frames > 0 && !options.realtime) {
-        for (uint64_t i = 0; i < options.frames && !playback.failed(); ++i)
+        for (uint64_t i = 0; i < options.frames && !playback.failed() && !application.exitRequested(); ++i)
             player.tick();
     } else {
         // Without --frames the run goes on until interrupted; an unpaced endless run would only burn time.
-        platform::RealTimeDriver(player).run(options.frames, [&playback] { return !playback.failed(); });
+        platform::RealTimeDriver(player).run(
+            options.frames, [&] { return !playback.failed() && !application.exitRequested(); });
     }
+    if (application.exitRequested()) return application.exitCode();
     return playback.failed() ? 1 : 0;
 }
