@@ -13,7 +13,6 @@
 #include "platform/files/FileStream.h"
 #include "platform/loading/IOErrorEvent.h"
 #include "platform/loading/Loader.h"
-#include "platform/loading/System.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/SymbolLibrary.h"
@@ -137,7 +136,6 @@ TEST_F(LoaderTest, UnloadAndStopStopsEveryTimelineDetachesTheContentAndForgetsIt
     EXPECT_EQ(loader->content(), movie);
 
     loader->unloadAndStop(true);
-    System::pauseForGCIfCollectionImminent(0.25);
     EXPECT_FALSE(movie->isPlaying());
     EXPECT_FALSE(run->isPlaying());
     EXPECT_EQ(movie->parent(), nullptr);
