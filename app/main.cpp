@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "app/InputScript.h"
 #include "app/MoviePlayback.h"
 #include "app/RunnerOptions.h"
@@ -74,8 +75,17 @@ int main(int argc, char** argv) {
     } audioOutputCloser;
 
     if (options.movie.empty()) {
-        std::cerr << "verdigrove: the game's start-up is not built yet; play a movie with --movie PATH\n";
-        return 1;
+        GameStartup game(options.console);
+        game.start();
+        ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
+        if (options.frames > 0 && !options.realtime) {
+            for (uint64_t i = 0; i < options.frames && !application.exitRequested(); ++i)
+                player.tick();
+        } else {
+            platform::RealTimeDriver(player).run(options.frames,
+                                                 [&] { return !application.exitRequested(); });
+        }
+        return application.exitRequested() ? application.exitCode() : 0;
     }
     MoviePlayback playback(player, std::cout);
     if (!playback.start(options.movie)) return 1;

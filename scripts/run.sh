@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs it headless on the bundled sample data.
-# Extra arguments go to the game (see `verdigrove --help`); without any, it plays the sample movie for
-# 100 frames and prints each frame and label.
+# Extra arguments go to the game (see `verdigrove --help`); without any, it starts the game for 300
+# frames (the intro clip, the saves, the menu) and prints the debug console.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -10,7 +10,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDIGROVE_T
 cmake --build "$BUILD" --target verdigrove -j "$(nproc)"
 if [[ -x "$BUILD/verdigrove" ]]; then
   if (($# == 0)); then
-    set -- --movie data/sample/walk.movie.json --frames 100 --console
+    set -- --frames 300 --console
   fi
   exec "$BUILD/verdigrove" "$@"
 fi

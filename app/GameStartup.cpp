@@ -1,0 +1,33 @@
+#include "app/GameStartup.h"
+
+#include "GameCenterIosExtension/GameCenterExtension.h"
+#include "pellvar/utils/Console.h"
+#include "platform/timeline/MovieClip.h"
+#include "verdigrove/core/Level.h"
+#include "verdigrove/core/LevelLoader.h"
+#include "verdigrove/core/LevelScene.h"
+#include "verdigrove/core/PomelinIOS.h"
+#include "verdigrove/core/verdigroveIpad.h"
+
+namespace verdigrove::app {
+
+GameStartup::GameStartup(bool console) : console_(console) {}
+
+GameStartup::~GameStartup() = default;
+
+void GameStartup::start() {
+    // The runtime learns the packaged extensions from the application's descriptor before launch.
+    GameCenterIosExtension::registerExtension();
+    document_ = verdigrove::core::verdigroveIpad::launch();
+    if (console_) pellvar::utils::Console::getInstance()->setEnabled(true);
+}
+
+std::shared_ptr<platform::MovieClip> GameStartup::mainMovie() const {
+    if (auto level = verdigrove::core::LevelLoader::instance()->content()) {
+        if (level->currentScene) return level->currentScene->scene();
+    }
+    if (document_ && document_->pomelin) return document_->pomelin->uvod;
+    return nullptr;
+}
+
+}  // namespace verdigrove::app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class MovieClip;
+}
+
+namespace verdigrove::core {
+class verdigroveIpad;
+}
+
+namespace verdigrove::app {
+
+// The game's own start, as the device launches it: the game-service extension is made known, the
+// document object is created on the stage and signs in, and from there the game runs its intro,
+// opens the saves and shows the menu. The console is switched on when asked (it is off in play).
+class GameStartup {
+  public:
+    explicit GameStartup(bool console);
+    ~GameStartup();
+    GameStartup(const GameStartup&) = delete;
+    GameStartup& operator=(const GameStartup&) = delete;
+
+    void start();
+
+    // The movie scripted input follows labels on: the running scene's, else the intro clip while it
+    // plays; null when there is neither.
+    std::shared_ptr<platform::MovieClip> mainMovie() const;
+
+  private:
+    bool console_;
+    std::shared_ptr<verdigrove::core::verdigroveIpad> document_;
+};
+
+}  // namespace verdigrove::app

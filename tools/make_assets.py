@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Writes data/core/assets.movie.json: the artwork the application carries with it.
+
+These are the symbols the game creates by class rather than finding in a scene movie: the intro
+clip, the loading animation, the debug buttons, the party picker, the card corner, the levels'
+objectives bars and maps, the menu's fades, the album's frame and three scene props. Each is
+exported under the class name the game asks for. The artwork is plain placeholder shapes; what
+the code relies on is each symbol's kind, its named children and its frame layout.
+
+Run from anywhere; pass another data directory as the first argument if wanted.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+
+symbols = {}
+
+
+def shape(sid, *artwork):
+    symbols[sid] = {"kind": "shape", "artwork": list(artwork)}
+    return sid
+
+
+def rect(x, y, w, h, fill, alpha=None):
+    item = {"rect": [x, y, w, h], "fill": fill}
+    if alpha is not None:
+        item["fillAlpha"] = alpha
+    return item
+
+
+def circle(x, y, r, fill, alpha=None):
+    item = {"circle": [x, y, r], "fill": fill}
+    if alpha is not None:
+        item["fillAlpha"] = alpha
+    return item
+
+
+def text(value, box, size=12, color="#FFFFFF", name=None):
+    item = {"text": value, "box": box, "size": size, "color": color}
+    if name:
+        item["name"] = name
+    return item
+
+
+def clip(sid, frames=1, stops=None, labels=None, children=None, artwork=None, linkage=None):
+    sym = {"frames": frames}
+    if labels:
+        sym["labels"] = [{"name": n, "frame": f} for n, f in labels]
+    if stops:
+        sym["stops"] = stops
+    if artwork:
+        sym["artwork"] = artwork
+    if children:
+        sym["children"] = children
+    if linkage:
+        sym["linkage"] = linkage
+    symbols[sid] = sym
+    return sid
+
+
+def sprite(sid, children=None, artwork=None, linkage=None):
+    sym = {"kind": "sprite"}
+    if artwork:
+        sym["artwork"] = artwork
+    if children:
+        sym["children"] = children
+    if linkage:
+        sym["linkage"] = linkage
+    symbols[sid] = sym
+    return sid
+
+
+def child(name, symbol, x=0, y=0, **extra):
+    """A placed child; `name` None leaves it unnamed, so it is no part of what the code addresses."""
+    placed = {"symbol": symbol} if name is None else {"name": name, "symbol": symbol}
+    if x:
+        placed["x"] = x
+    if y:
+        placed["y"] = y
+    placed.update(extra)
+    return placed
+
+
+# ---- Shared pieces ----
+shape("dot", circle(0, 0, 10, "#F2C14E"))
+shape("tile", rect(-20, -20, 40, 40, "#6C8EAD"))
+shape("fullBlack", rect(0, 0, 1024, 640, "#000000"))
+# A one-frame clip, so code can stop it, show it and hide it like the artwork's own clips.
+clip("still", artwork=[circle(0, 0, 10, "#F2C14E")])
+
+# ---- The intro clip: 6.5 s at 25 frames a second, resting on its last frame. ----
+shape("uvodBack", rect(-512, -320, 1024, 640, "#1E3A2B"))
+shape("uvodSun", circle(0, 0, 60, "#F2C14E"))
+clip(
+    "uvod",
+    frames=163,
+    stops=[163],
+    artwork=[text("verdigrove", [-120, 90, 240, 40], size=28, color="#F2EAD3")],
+    children=[
+        child(None, "uvodBack"),
+        child(None, "uvodSun", y=40, scaleX=0.2, scaleY=0.2, tween=True,
+              keys=[{"frame": 50, "y": -60, "scaleX": 1, "scaleY": 1}]),
+    ],
+    linkage="UvodClass",
+)
+
+# ---- The loading animation: a sprite holding a turning wheel. ----
+shape("spoke", rect(-4, -40, 8, 30, "#F2EAD3"))
+clip(
+    "wheel",
+    frames=24,
+    children=[child(None, "spoke", tween=True, keys=[{"frame": 24, "rotation": 345}])],
+)
+sprite("loadingAnimation", children=[child(None, "wheel")], linkage="LoadingAnimationClass")
+
+# ---- The debug menu's button: a label in `textField`. ----
+sprite(
+    "myButton",
+    artwork=[rect(0, 0, 90, 30, "#2D4059"), text("", [4, 6, 82, 20], size=12, name="textField")],
+    linkage="MyButtonClass",
+)
+
+# ---- The party picker. ----
+shape("pickerBack", rect(-400, -250, 800, 500, "#000000", 0.6))
+shape("party", circle(0, 0, 80, "#8FB996"))
+clip("member", frames=2, stops=[1], artwork=[circle(0, 0, 40, "#D94F30")])
+sprite(
+    "skupinkaVyber",
+    children=[
+        child("pozadi", "pickerBackClip"),
+        child("skupinka", "partyClip"),
+        child("l", "member", x=-300, y=150),
+        child("v", "member", x=-150, y=150),
+        child("h", "member", x=0, y=150),
+        child("m", "member", x=150, y=150),
+        child("p", "member", x=300, y=150),
+    ],
+    linkage="SkupinkaVyber",
+)
+clip("partyClip", children=[child(None, "party")])
+clip("pickerBackClip", children=[child(None, "pickerBack")])
+
+# ---- The card corner: plays once when a card is found. ----
+shape("cardCorner", {"polygon": [[0, 0], [60, 0], [0, 60]], "fill": "#F2EAD3"})
+clip(
+    "kartaRoh",
+    frames=25,
+    stops=[25],
+    children=[child(None, "cardCorner", scaleX=0.5, scaleY=0.5, tween=True,
+                    keys=[{"frame": 25, "scaleX": 1, "scaleY": 1}])],
+    linkage="KartaRoh",
+)
+
+# ---- Objectives bars: buttons "karty" (1-180 highlight, 180 normal, 181 album open), "mapa"
+# (1-60 highlight, 61 normal, 62 map open) and "menusymbol", plus each level's items. ----
+clip("kartyButton", frames=181, stops=[180, 181],
+     labels=[("highlight", 1), ("normal", 180), ("open", 181)],
+     artwork=[rect(-25, -25, 50, 50, "#A23E48")])
+clip("mapaButton", frames=62, stops=[61, 62],
+     labels=[("highlight", 1), ("normal", 61), ("open", 62)],
+     artwork=[rect(-25, -25, 50, 50, "#3E7CA2")])
+clip("menuSymbol", artwork=[circle(0, 0, 22, "#F2EAD3")])
+shape("barBack", rect(0, -60, 960, 60, "#000000", 0.5))
+
+INVENTORY_ITEMS = {
+    1: ["pirko01", "pirko02", "pirko03", "cink01", "cink02", "cink03", "feathersButton"],
+    2: ["key1", "key2", "key3", "key4", "key5", "key1s", "key2s", "key3s", "key4s", "key5s", "klice"],
+    3: ["body", "button", "k1", "k2", "k3", "kastan", "kastanIn", "pampeliska", "pampeliskaIn",
+        "pampeliskaOut", "plasicka", "rak", "zizala"],
+    4: ["banka", "body", "bonzai", "cisla", "dyne", "kurata", "mince", "mince01", "mince02", "mince03",
+        "modla", "penizek", "vejce"],
+    5: ["body", "button", "cisla", "item", "jiskry", "kHvezda", "kList", "kSlunce", "kVoda", "mic", "pecka",
+        "ponorka", "prilba", "sHvezda", "sList", "slunce", "sSlunce", "sVoda", "trubka"],
+    6: [],
+}
+for level, items in INVENTORY_ITEMS.items():
+    children = [child(None, "barBack"),
+                child("karty", "kartyButton", x=40, y=-30),
+                child("mapa", "mapaButton", x=100, y=-30),
+                child("menusymbol", "menuSymbol", x=920, y=-30)]
+    for i, item in enumerate(items):
+        children.append(child(item, "still", x=180 + 36 * i, y=-30))
+    sprite(f"inventory{level:02d}", children=children, linkage=f"Inventory{level:02d}")
+
+# ---- Maps: `list` plays the closing animation from frame 3; markers "m<n>". ----
+shape("mapSheet", rect(-400, -250, 800, 500, "#E8DCC0"))
+clip("mapList", frames=12, stops=[1, 12], labels=[("close", 3)],
+     children=[child(None, "mapSheet", tween=True, keys=[{"frame": 3}, {"frame": 12, "alpha": 0}])])
+clip("marker", frames=2, stops=[1], artwork=[circle(0, 0, 8, "#D94F30")])
+
+MAPS_MARKERS = {
+    "Map02": [f"m{n}" for n in range(1, 19)],
+    "Map03a": [f"m{n}" for n in range(1, 9)],
+    "Map03b": [f"m{n}" for n in range(9, 26)],
+    "Map04": [f"m{n}" for n in range(1, 21)],
+    "Map05": [f"m{n}" for n in range(1, 43) if n not in (12, 25, 35, 38)] + ["m17b"],
+    "Map06": [],
+}
+for name, markers in MAPS_MARKERS.items():
+    children = [child("list", "mapList")]
+    for i, marker in enumerate(markers):
+        children.append(child(marker, "marker", x=-360 + 40 * (i % 18), y=-200 + 60 * (i // 18)))
+    clip(name[0].lower() + name[1:], children=children, linkage=name)
+
+# ---- The menu's fades: 17 frames each, from and to black. ----
+clip("fadeIntro", frames=17, stops=[17],
+     children=[child(None, "fullBlack", tween=True, keys=[{"frame": 17, "alpha": 0}])],
+     linkage="FadeIntroClass")
+clip("fadeIntroOut", frames=17, stops=[17],
+     children=[child(None, "fullBlack", alpha=0, tween=True, keys=[{"frame": 17, "alpha": 1}])],
+     linkage="FadeIntroOutClass")
+
+# ---- The album's frame: stopped at frame 6 while open, tweened back to 1 on close. ----
+shape("albumFrame", rect(0, 0, 960, 600, "#000000", 0.35))
+clip("closeButton", frames=2, stops=[1], artwork=[circle(0, 0, 24, "#F2EAD3")])
+clip("maska", frames=6, stops=[1, 6],
+     children=[child(None, "albumFrame", alpha=0, tween=True, keys=[{"frame": 6, "alpha": 1}]),
+               child("close", "closeButton", x=920, y=40)],
+     linkage="Maska")
+
+# ---- Scene props. ----
+sprite("blankCircle", artwork=[circle(0, 0, 12, "#FFFFFF")], linkage="BlankCircle")
+shape("drop", {"ellipse": [-3, -6, 6, 12], "fill": "#9FD3E6"})
+clip("cur", frames=12, stops=[12],
+     children=[child(None, "drop", tween=True, keys=[{"frame": 12, "y": 80, "alpha": 0}])],
+     linkage="Cur")
+shape("bubbleShape", circle(0, 0, 10, "#BFE6FF", 0.6))
+clip("scene22Bubble", frames=10, stops=[1, 10], labels=[("pop", 2)],
+     children=[child("hit", "bubbleShape", frames=[1, 1]),
+               child(None, "tile", frames=[2, 10], scaleX=0.3, scaleY=0.3)],
+     linkage="Scene22Bubble")
+
+
+def main() -> None:
+    data = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
+    movie = {
+        "format": "verdigrove-movie",
+        "version": 1,
+        "frameRate": 25,
+        "stage": {"width": 960, "height": 600},
+        "timeline": {"frames": 1},
+        "symbols": symbols,
+    }
+    out = data / "core" / "assets.movie.json"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    header = "// The application's own artwork, exported by class name. Made by tools/make_assets.py.\n"
+    out.write_text(header + json.dumps(movie, indent=1) + "\n")
+    print(f"{out}: {len(symbols)} symbols")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+#include "platform/events/Event.h"
+#include "verdigrove/core/GroupSelectObject.h"
+#include "verdigrove/core/assets/KartaRoh.h"
+#include "verdigrove/core/assets/SkupinkaVyber.h"
+
+namespace platform {
+class BitmapData;
+class MovieClip;
+class Tween;
+}  // namespace platform
+
+namespace verdigrove::core {
+
+class LevelModel;
+class LevelScene;
+class RootApplication;
+
+// Base of the six level classes. Owns the scene being shown (and, during a change, the one being
+// left), moves the party from scene to scene through the level loader, writes the auto slot on every
+// change, keeps the idle timer, the click blocker, the HUD (objectives bar, card corner, map) and the
+// party picker. Its own display list stays empty: its layers live in the shell's containers.
+//
+// Level classes pass their number as text ("1" … "6") to the constructor and override the hooks
+// loadScene, destroy (base last), createObjectives (bar first, then the base), initObjectives,
+// destroyObjectives, animateObjectives, animateHandler, mapaHandler, closeMapaHandler, timerWakeUp
+// (base first) and timerhandler.
+class Level : public platform::Sprite {
+  public:
+    explicit Level(std::string lName = "");
+    ~Level() override;
+
+    // Class names of the embedded picker and card-corner symbols.
+    static constexpr const char* SKUPINKA_VYBER_SYMBOL = assets::SkupinkaVyber::CLASS_NAME;
+    static constexpr const char* KARTA_ROH_SYMBOL = assets::KartaRoh::CLASS_NAME;
+
+    std::shared_ptr<platform::Sprite> skupinkaVyber;
+    std::shared_ptr<platform::MovieClip> kartaRoh;
+    std::shared_ptr<platform::BitmapData> bitmapData;
+    std::shared_ptr<LevelScene> currentScene;
+    std::shared_ptr<LevelScene> previousScene;
+    std::shared_ptr<LevelModel> model;
+    // The objectives bar, made by the level class from its own inventory symbol.
+    std::shared_ptr<platform::Sprite> objectivesSprite;
+    std::shared_ptr<platform::Sprite> levelSprite;
+    std::shared_ptr<platform::Sprite> buttonBlockSprite;
+    std::shared_ptr<platform::Sprite> mapSprite;
+    std::shared_ptr<platform::Sprite> cardSprite;
+    std::shared_ptr<platform::Sprite> inventorySprite;
+    std::shared_ptr<platform::Sprite> groupSelectSprite;
+    std::shared_ptr<GroupSelectObject> lastSelectObject;
+    // "" none, "cards" the card album, "map" the map.
+    std::string opened;
+    std::shared_ptr<platform::MovieClip> map;
+    int inventoryOpen = 0;
+    int inventoryGameOpened = 0;
+    bool inventoryEnabled = true;
+    int defaultWakeDelay = 10000;
+    std::shared_ptr<platform::Tween> idleTimer;
+    bool sceneCreated = false;
+    bool sceneTransition = false;
+    bool inGame = false;
+
+    // Party picker.
+    virtual int partyFastTraveling() const;
+    virtual void setPartyFastTraveling(int value);
+    virtual void displayGroupSelect(const std::shared_ptr<GroupSelectObject>& groupSelectObject);
+    virtual void hideGroupSelect();
+
+    // Scenes and input blocking.
+    virtual void blockButtons();
+    virtual void unblockButtons();
+    virtual void showLoadingScreens();
+    virtual void hideLoadingScreens();
+    virtual void createScene(int sceneId);
+    virtual void destroyScene(bool listeners = false, bool destroyAll = false);
+    virtual void changeScene(int sceneId, int exitId = 0, bool timerWake = true, bool wakeHard = true,
+                             int idleDelay = 10000);
+    virtual void loadNextScene();
+    virtual void sceneLoadedHandler();
+    virtual void destroy();
+    virtual void loadScene();
+    // A scene change has been asked for and its movie is not in yet.
+    bool sceneChangePending() const { return changePending_; }
+    // The loader gave up on the movie of the scene being entered; the change is over.
+    void sceneLoadFailed() { changePending_ = false; }
+
+    // HUD.
+    virtual void createObjectives(const std::string& target = "");
+    virtual void initObjectives(const std::string& target = "");
+    virtual void destroyObjectives(const std::string& target = "");
+    virtual void animateObjectives(const std::string& target = "", int delay = 25, int open = 2);
+    virtual void highlightCards();
+    virtual void unlightCards();
+    virtual void highlightMap();
+    virtual void unlightMap();
+    virtual void enableMenuHandler();
+    virtual void disableMenuHandler();
+
+    // Idle timer and snapshot.
+    virtual void timerWakeUp(bool hard = true, int delay = 10000);
+    virtual void getImage();
+    virtual void removeBitmapData();
+
+    virtual void closeKarty();
+    virtual void closeMap();
+
+    std::string className() const override { return "Level"; }
+
+  protected:
+    virtual void timerhandler();
+    virtual void inventoryShowHandler(platform::Event& event);
+    virtual void animateHandler(platform::Event& event);
+    virtual void invCloseDelayHandler();
+    virtual void invEnterFrameHandler();
+    virtual void menusymbolHandler(platform::Event& event);
+    virtual void kartyHandler(platform::Event& event);
+    virtual void mapaHandler(platform::Event& event);
+    virtual void closeMapaHandler(platform::Event& event);
+
+    // The shell, through the level loader.
+    static std::shared_ptr<RootApplication> rootApplication();
+    // The bar's buttons; null without a bar or without that child.
+    std::shared_ptr<platform::MovieClip> barButton(const std::string& name) const;
+
+    int isAnimating = 0;
+    int _partyFastTraveling = 0;
+    std::string lName;
+    bool isAnimatingFirstHighlight = false;
+
+  private:
+    virtual void backGroupSelectHandler(platform::Event& event);
+    virtual void changeScenePart2(bool timerWake, bool wakeHard, int idleDelay);
+    virtual void exitPrevSceneHandler();
+    virtual void resetKartaRoh();
+    virtual void resetKartaRohAtOnce();
+    virtual void animateCardsHighlight();
+    virtual void animateMapHighlight();
+    void addMapStageListener();
+    void removeClosedMap(std::shared_ptr<platform::MovieClip> closing);
+    void removePicker();
+    static std::string groupSelectEventType();
+
+    assets::SkupinkaVyber SkupinkaVyber;
+    assets::KartaRoh KartaRoh;
+    bool changePending_ = false;
+};
+
+}  // namespace verdigrove::core
