@@ -71,6 +71,11 @@ const Matrix& DisplayObject::inverseContentMatrix() const {
     return inverse_;
 }
 
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const {
+    if (auto p = parent_.lock()) return p;
+    return parentRaw_ ? parentRaw_->sharedAs<DisplayObjectContainer>() : nullptr;
+}
+
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* o = this;
     while (o->parentRaw_)

@@ -100,7 +100,8 @@ class DisplayObject : public EventDispatcher {
     // The inverse of contentMatrix(), cached while the display list stands still.
     const Matrix& inverseContentMatrix() const;
 
-    std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
+    // A child added inside its parent's constructor has no weak link yet: the raw one answers then.
+    std::shared_ptr<DisplayObjectContainer> parent() const;
     DisplayObjectContainer* parentRaw() const { return parentRaw_; }
     // The stage when this object is on the display list, else null.
     Stage* stage() const;

@@ -135,3 +135,12 @@ TEST(DisplayListTest, CoordinatesAcrossNestedTransformsAndScrollRects) {
     EXPECT_NEAR(inStage.width, 8, 1e-9);
     EXPECT_NEAR(inStage.height, 20, 1e-9);
 }
+
+TEST(DisplayListTest, AChildAddedInItsParentsConstructorKnowsItsParent) {
+    struct Holder : Sprite {
+        std::shared_ptr<Sprite> inner = std::make_shared<Sprite>();
+        Holder() { addChild(inner); }
+    };
+    auto holder = std::make_shared<Holder>();
+    EXPECT_EQ(holder->inner->parent(), holder);
+}
