@@ -205,6 +205,9 @@ TEST_F(PomelinIOSTest, TheIntroClipPlaysSixAndAHalfSecondsThenTheSavesOpenFiveFr
     ASSERT_NE(app_->menuHandler, nullptr);
     EXPECT_EQ(app_->menuHandler->parent(), app_->menuContainer);
     EXPECT_EQ(app_->menuHandler->rootApplication.lock(), app_);
+    // The menu movie is decoded in a later frame, after the slots have been listed.
+    EXPECT_FALSE(app_->menuHandler->isInIntroScreen);
+    ticks(1);
     EXPECT_TRUE(app_->menuHandler->isInIntroScreen);
     ASSERT_NE(app_->cards, nullptr);
     EXPECT_EQ(app_->cards->parent(), nullptr);
