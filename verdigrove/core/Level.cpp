@@ -687,7 +687,7 @@ void Level::disableMenuHandler() {
 void Level::enableMenuHandler() {
     if (!objectivesSprite) return;
     inventoryOpen = 0;
-    inventorySprite->addChild(objectivesSprite);
+    platform::deref(inventorySprite, "inventorySprite").addChild(objectivesSprite);
 }
 
 void Level::invCloseDelayHandler() {

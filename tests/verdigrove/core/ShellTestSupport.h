@@ -32,6 +32,7 @@
 #include "verdigrove/core/LevelLoaderIOS.h"
 #include "verdigrove/core/LevelRegistry.h"
 #include "verdigrove/core/MenuHandler.h"
+#include "verdigrove/core/MenuSoundManager.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/PomelinIOS.h"
 #include "verdigrove/core/WorldModel.h"
@@ -112,6 +113,7 @@ class ShellFixture : public ::testing::Test {
         DataSaver::resetInstance();
         WorldModel::resetInstance();
         MouseManager::resetInstance();
+        MenuSoundManager::resetInstance();
         LevelRegistry::clear();
         platform::SharedObject::forgetInstances();
         platform::SymbolLibrary::instance().clear();
