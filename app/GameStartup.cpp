@@ -8,6 +8,7 @@
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/PomelinIOS.h"
 #include "verdigrove/core/verdigroveIpad.h"
+#include "verdigrove/level01/Level01.h"
 
 namespace verdigrove::app {
 
@@ -18,6 +19,7 @@ GameStartup::~GameStartup() = default;
 void GameStartup::start() {
     // The runtime learns the packaged extensions from the application's descriptor before launch.
     GameCenterIosExtension::registerExtension();
+    verdigrove::level01::Level01::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
     if (console_) pellvar::utils::Console::getInstance()->setEnabled(true);
 }

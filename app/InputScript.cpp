@@ -90,17 +90,37 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
             if (i >= w.size()) throw ArgumentError(where + "missing " + what);
             return w[i++];
         };
-        const std::string when = next("'at' or 'after'");
+        const std::string when = next("'at', 'after' or 'then'");
+        auto isAction = [](const std::string& word) {
+            return word == "tap" || word == "press" || word == "move" || word == "release";
+        };
+        auto delay = [&] {
+            if (i < w.size() && w[i].size() > 1 && w[i][0] == '+')
+                a.frame = count(w[i++].substr(1), where, "the delay");
+        };
+        auto condition = [&](const std::string& word) {
+            if (word.size() > 1 && word[0] == '@') {
+                a.waitForClip = true;
+                a.afterLabel = word.substr(1);
+            } else {
+                a.afterLabel = word;
+            }
+        };
         if (when == "at") {
             a.frame = count(next("a frame number"), where, "the frame");
             if (a.frame < 1) throw ArgumentError(where + "frames count from 1");
         } else if (when == "after") {
-            a.afterLabel = next("a label");
+            a.when = Action::When::After;
+            condition(next("a label or @clip"));
             if (a.afterLabel.empty()) throw ArgumentError(where + "the label is empty");
-            if (i < w.size() && w[i].size() > 1 && w[i][0] == '+')
-                a.frame = count(w[i++].substr(1), where, "the delay");
+            delay();
+        } else if (when == "then") {
+            a.when = Action::When::Then;
+            if (i < w.size() && !isAction(w[i]) && w[i][0] != '+') condition(w[i++]);
+            delay();
         } else {
-            throw ArgumentError(where + "a line starts with 'at FRAME' or 'after LABEL', not '" + when + "'");
+            throw ArgumentError(where + "a line starts with 'at FRAME', 'after LABEL' or 'then', not '" +
+                                when + "'");
         }
         const std::string action = next("an action (tap, press, move or release)");
         if (action == "tap") {
@@ -114,8 +134,13 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
         } else {
             throw ArgumentError(where + "unknown action '" + action + "' (tap, press, move or release)");
         }
-        a.x = coordinate(next("x"), where);
-        a.y = coordinate(next("y"), where);
+        const std::string& first = next("x or @clip");
+        if (first.size() > 1 && first[0] == '@') {
+            a.target = first.substr(1);
+        } else {
+            a.x = coordinate(first, where);
+            a.y = coordinate(next("y"), where);
+        }
         if (i < w.size() && w[i] == "finger") {
             ++i;
             const uint64_t f = count(next("a finger number"), where, "the finger");

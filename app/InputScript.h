@@ -12,12 +12,23 @@ namespace verdigrove::app {
 // of the main movie has been reached.
 struct InputScript {
     struct Action {
-        // Set for an action that waits for a label; `frame` is then the delay in frames after it.
+        // `at`: at a frame; `after`: once a condition holds; `then`: like `after`, but only once the
+        // line before it has been delivered (a chain of steps).
+        enum class When { At, After, Then };
+        When when = When::At;
+        // The condition of `after` and `then`: a label of the main movie, or with `waitForClip` a
+        // clip that must be shown (`target` syntax). Empty for a `then` with only a delay.
         std::string afterLabel;
+        bool waitForClip = false;
+        // `at`: the frame; `after` and `then`: the delay in frames after the condition.
         uint64_t frame = 0;
         platform::ScriptedInput::Kind kind = platform::ScriptedInput::Kind::Tap;
         double x = 0;
         double y = 0;
+        // Instead of x and y: a child of the main movie ("button8", "ptak.pirko1"), or with a leading
+        // "/" the first shown object of that name anywhere on the stage ("/skipButton"), touched at
+        // the centre of its bounds as it stands when the action is delivered.
+        std::string target;
         int finger = 1;
         int line = 0;
     };

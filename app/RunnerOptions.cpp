@@ -82,6 +82,16 @@ const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
          }},
         {"snapshot-dir", "DIR", "where snapshots go, as frame-000042.png (default: snapshots)",
          [](RunnerOptions& o, const std::string& v) { o.snapshotDir = nonEmpty("snapshot-dir", v); }},
+        {"scene-snapshots", nullptr, "write a PNG of each scene the party enters (into --snapshot-dir)",
+         [](RunnerOptions& o, const std::string&) { o.sceneSnapshots = true; }},
+        {"until-level", "N", "end the run when the game asks for level N (2 to 6)",
+         [](RunnerOptions& o, const std::string& v) {
+             o.untilLevel = static_cast<int>(wholeNumber("until-level", v, 2, 6));
+         }},
+        {"until-scene", "N", "end the run when a scene with id N is shown",
+         [](RunnerOptions& o, const std::string& v) {
+             o.untilScene = static_cast<int>(wholeNumber("until-scene", v, 1, 1000));
+         }},
         {"audio-out", "FILE", "write what the game plays to a WAV file",
          [](RunnerOptions& o, const std::string& v) { o.audioOut = nonEmpty("audio-out", v); }},
         {"help", nullptr, "show this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},

@@ -26,6 +26,9 @@ struct RunnerOptions {
     uint64_t snapshotAt = 0;        // --snapshot-at: a PNG of the stage at that frame
     std::string audioOut;           // --audio-out: a WAV file of everything the game plays
     std::string snapshotDir;        // --snapshot-dir: where they go (default: snapshots)
+    bool sceneSnapshots = false;    // --scene-snapshots: a PNG of each scene the party enters
+    int untilLevel = 0;             // --until-level: end the run when that level is requested
+    int untilScene = 0;             // --until-scene: end the run when a scene of that id is shown
 
     struct Option {
         const char* name;       // without the leading "--"

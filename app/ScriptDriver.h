@@ -1,21 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 
 namespace platform {
+class DisplayObject;
 class MovieClip;
 class Player;
 }  // namespace platform
 
 namespace verdigrove::app {
 
-// Feeds a script's actions to the player: those at a frame at once, those after a label when the
-// main movie stands on a frame carrying that label at the start of a tick (each fires once).
+// Feeds a script's actions to the player: those at a frame when it comes, those after a condition
+// (a label the main movie stands on, or a clip shown) when it holds at the start of a tick (each
+// fires once), and each `then` line once the line before it has been delivered and its own
+// condition holds. Touches of a named clip go where the clip stands at their frame.
 class ScriptDriver {
   public:
     using MovieSource = std::function<std::shared_ptr<platform::MovieClip>()>;
@@ -25,13 +30,28 @@ class ScriptDriver {
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
 
+    // Lines not delivered yet.
+    size_t pending() const;
+
   private:
+    enum class State { Idle, Watching, Due, Done };
+    struct Entry {
+        InputScript::Action action;
+        State state = State::Idle;
+        // Watching: the first frame the condition is looked at; Due: the frame of delivery.
+        uint64_t frame = 0;
+    };
+
     void watch(uint64_t frame);
-    void schedule(const InputScript::Action& action, uint64_t frame);
+    bool conditionHolds(const InputScript::Action& action, const std::vector<std::string>& labels) const;
+    void deliver(size_t index, uint64_t frame);
+    // The object a target or clip condition names, or null.
+    std::shared_ptr<platform::DisplayObject> find(const std::string& path) const;
+    static bool shown(const platform::DisplayObject& object);
 
     platform::Player& player_;
     MovieSource mainMovie_;
-    std::vector<InputScript::Action> waiting_;
+    std::vector<Entry> entries_;
     // Added before the scripted input, so an action due now reaches this very tick.
     int sourceId_;
     platform::ScriptedInput input_;

@@ -8,6 +8,7 @@
 #include "app/InputScript.h"
 #include "app/MoviePlayback.h"
 #include "app/RunnerOptions.h"
+#include "app/SceneReporter.h"
 #include "app/ScriptDriver.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -78,12 +79,16 @@ int main(int argc, char** argv) {
         GameStartup game(options.console);
         game.start();
         ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
+        SceneReporter scenes(
+            player, std::cout,
+            {options.sceneSnapshots, options.snapshotDir.empty() ? "snapshots" : options.snapshotDir,
+             options.untilLevel, options.untilScene});
+        const auto going = [&] { return !application.exitRequested() && !scenes.finished(); };
         if (options.frames > 0 && !options.realtime) {
-            for (uint64_t i = 0; i < options.frames && !application.exitRequested(); ++i)
+            for (uint64_t i = 0; i < options.frames && going(); ++i)
                 player.tick();
         } else {
-            platform::RealTimeDriver(player).run(options.frames,
-                                                 [&] { return !application.exitRequested(); });
+            platform::RealTimeDriver(player).run(options.frames, going);
         }
         return application.exitRequested() ? application.exitCode() : 0;
     }

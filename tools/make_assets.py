@@ -175,13 +175,24 @@ INVENTORY_ITEMS = {
         "ponorka", "prilba", "sHvezda", "sList", "slunce", "sSlunce", "sVoda", "trubka"],
     6: [],
 }
+# Items that are more than a still picture: level 1's sparkles play to frame 9, where the level
+# sends them back to frame 1.
+shape("sparkle", {"polygon": [[0, -14], [4, -4], [14, 0], [4, 4], [0, 14], [-4, 4], [-14, 0], [-4, -4]],
+                  "fill": "#FFF6B0"})
+clip("ding", frames=10, children=[child(None, "sparkle", scaleX=0.3, scaleY=0.3, tween=True,
+                                        keys=[{"frame": 9, "scaleX": 1.2, "scaleY": 1.2, "rotation": 90}])])
+ITEM_SYMBOLS = {"cink01": "ding", "cink02": "ding", "cink03": "ding"}
+# Items drawn over another item: each sparkle over its feather slot.
+ITEM_OVER = {"cink01": "pirko01", "cink02": "pirko02", "cink03": "pirko03"}
+
 for level, items in INVENTORY_ITEMS.items():
     children = [child(None, "barBack"),
                 child("karty", "kartyButton", x=40, y=-30),
                 child("mapa", "mapaButton", x=100, y=-30),
                 child("menusymbol", "menuSymbol", x=920, y=-30)]
     for i, item in enumerate(items):
-        children.append(child(item, "still", x=180 + 36 * i, y=-30))
+        at = items.index(ITEM_OVER[item]) if item in ITEM_OVER else i
+        children.append(child(item, ITEM_SYMBOLS.get(item, "still"), x=180 + 36 * at, y=-30))
     sprite(f"inventory{level:02d}", children=children, linkage=f"Inventory{level:02d}")
 
 # ---- Maps: `list` plays the closing animation from frame 3; markers "m<n>". ----

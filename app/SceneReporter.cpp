@@ -1,0 +1,96 @@
+#include "app/SceneReporter.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "platform/render/SnapshotWriter.h"
+#include "platform/runtime/Player.h"
+#include "platform/timeline/MovieClip.h"
+#include "verdigrove/core/Level.h"
+#include "verdigrove/core/LevelLoader.h"
+#include "verdigrove/core/LevelLoaderIOS.h"
+#include "verdigrove/core/LevelModel.h"
+#include "verdigrove/core/LevelScene.h"
+#include "verdigrove/core/WorldModel.h"
+
+namespace verdigrove::app {
+
+SceneReporter::SceneReporter(platform::Player& player, std::ostream& out, Options options)
+    : player_(player), out_(out), options_(std::move(options)) {
+    tickerId_ = player_.addTicker([this] { onTick(); });
+}
+
+SceneReporter::~SceneReporter() {
+    player_.removeTicker(tickerId_);
+}
+
+void SceneReporter::onTick() {
+    auto loader = core::LevelLoader::instance();
+    auto level = loader->content();
+    if (options_.untilLevel > 0 && !finished_) {
+        auto world = core::WorldModel::instance();
+        const int wanted = !world->levels.empty() ? world->levels[0]["currentLevelId"].toInt() : 0;
+        const auto& worker = loader->verdigroveLoader;
+        const int running = level && worker ? worker->currentLevelId : 0;
+        if (wanted == options_.untilLevel && running != wanted) {
+            finished_ = true;
+            out_ << "RUN level " << wanted << " requested at frame " << player_.frameCount() << ", "
+                 << scenesEntered_ << " scenes entered" << std::endl;
+            std::string cards;
+            int count = 0;
+            for (const auto key : core::WorldModel::cardKeys()) {
+                if (core::WorldModel::isCardFlag(key) || world->levels[0][key].toNumber() == 0) continue;
+                cards += " " + std::string(key);
+                ++count;
+            }
+            out_ << "RUN cards " << count << ":" << cards << std::endl;
+            // The saved state of the level being left, as its last scene change wrote it.
+            const int left = worker ? worker->currentLevelId : 0;
+            if (left >= 1 && static_cast<size_t>(left) < world->levels.size()) {
+                out_ << "RUN level " << left
+                     << " state: " << world->levels[static_cast<size_t>(left)]["scenes"].toJson()
+                     << std::endl;
+            }
+            return;
+        }
+    }
+    if (!level || !level->currentScene) return;
+    const auto& scene = level->currentScene;
+    // Shown: the scene's set-up has run and its movie has been put in the scene, on screen.
+    if (lastScene_.lock() == scene || !scene->visible()) return;
+    auto movie = scene->scene();
+    if (!movie || !movie->visible() || !scene->contains(movie)) return;
+    lastScene_ = scene;
+    sceneShown(scene);
+}
+
+void SceneReporter::sceneShown(const std::shared_ptr<core::LevelScene>& scene) {
+    ++scenesEntered_;
+    auto loader = core::LevelLoader::instance();
+    const int levelId = loader->verdigroveLoader ? loader->verdigroveLoader->currentLevelId : 0;
+    auto level = loader->content();
+    const int sceneId = level && level->model && !level->model->scenes.empty()
+                            ? level->model->scenes[0]["currentSceneId"].toInt()
+                            : 0;
+    out_ << "RUN scene " << levelId << "/" << sceneId << " (" << scene->className() << ") shown at frame "
+         << player_.frameCount() << std::endl;
+    if (options_.untilScene > 0 && sceneId == options_.untilScene) {
+        finished_ = true;
+        out_ << "RUN scene " << sceneId << " reached at frame " << player_.frameCount() << std::endl;
+    }
+    if (!options_.snapshots) return;
+    platform::SnapshotWriter writer({0, 0, options_.directory});
+    const auto written = writer.capture(player_.stage(), player_.frameCount());
+    if (written.empty()) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "scene-%d-%02d-frame-%06llu.png", levelId, sceneId,
+                  static_cast<unsigned long long>(player_.frameCount()));
+    const auto target = written.parent_path() / name;
+    std::error_code ec;
+    std::filesystem::rename(written, target, ec);
+    out_ << "RUN snapshot " << (ec ? written : target).string() << std::endl;
+}
+
+}  // namespace verdigrove::app
