@@ -83,14 +83,14 @@ TEST_F(FilesTest, AMissingFileIsAnIOErrorAndALogLine) {
     LogCapture log;
     FileStream stream;
     try {
-        stream.open(File("data/01/1_04.swf"), FileMode::READ);
+        stream.open(File("data/sample/missing.swf"), FileMode::READ);
         ADD_FAILURE() << "opened a missing file";
     } catch (const IOError& e) {
         EXPECT_EQ(e.errorID(), 3003);
-        EXPECT_NE(e.message().find("data/01/1_04.swf"), std::string::npos);
+        EXPECT_NE(e.message().find("data/sample/missing.swf"), std::string::npos);
     }
     EXPECT_TRUE(log.contains("File missing"));
-    EXPECT_TRUE(log.contains("data/01/1_04.swf"));
+    EXPECT_TRUE(log.contains("data/sample/missing.swf"));
     EXPECT_THROW(stream.open(File("data/sample/walk.swf"), FileMode::WRITE), IOError);
 }
 

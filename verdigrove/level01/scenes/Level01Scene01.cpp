@@ -23,8 +23,6 @@ using platform::MovieClip;
 
 namespace {
 
-constexpr int REST_FRAME = 50;
-
 std::shared_ptr<Level01SoundManager> sounds() {
     return Level01SoundManager::instance();
 }
@@ -33,20 +31,9 @@ core::PomelinIOS& shell() {
     return *platform::as<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication, "rootApplication");
 }
 
-double wrap(double degrees) {
-    if (degrees > 180) degrees -= 360;
-    if (degrees < -180) degrees += 360;
-    return degrees;
-}
-
-// The strands' poses are frames 1 … 60; a step past either end stays at that end.
-void goFrame(MovieClip& clip, int frame) {
-    clip.gotoAndStop(std::clamp(frame, 1, std::max(1, clip.totalFrames())));
-}
-
 }  // namespace
 
-Level01Scene01::Level01Scene01() = default;
+Level01Scene01::Level01Scene01() : StrandField(true) {}
 
 void Level01Scene01::enterSceneHandler(bool moveToNextFrame) {
     LevelScene::enterSceneHandler(moveToNextFrame);
@@ -166,24 +153,7 @@ void Level01Scene01::createChloupky() {
     auto holder = clip<platform::Sprite>("blankCirclesHolder");
     for (int i = 0; i < STRANDS; ++i) {
         auto h = clip(cat("ch", i + 1));
-        h->stop();
-        const double rotation = h->rotation();
-        // The strand's drawn direction, read from the signs of its transform.
-        const auto m = h->matrix();
-        double skew = -90;
-        double flip = 0;
-        if ((m.a < 0 && m.b < 0 && m.c < 0 && m.d > 0) || (m.a < 0 && m.b > 0 && m.c > 0 && m.d > 0) ||
-            (m.a > 0 && m.b < 0 && m.c < 0 && m.d < 0)) {
-            skew = 90;
-            flip = 1;
-        } else if (m.a < 0 && m.b < 0 && m.c > 0 && m.d < 0) {
-            skew = rotation > 0 ? 90 : -90;
-            flip = rotation > 0 ? 1 : 0;
-        }
-        hairs.push_back(h);
-        hairsIR.push_back(rotation);
-        hairsSkewTypes.push_back(skew);
-        hairsFlips.push_back(flip);
+        addStrand(h);
 
         auto circle = BlankCircle.create();
         circle->setScaleX(8);
@@ -193,16 +163,9 @@ void Level01Scene01::createChloupky() {
         circle->setAlpha(0);
         holder->addChild(circle);
         blankCircles.push_back(circle);
-
-        for (auto* numbers : {&distances, &rotations, &modifiedRotations, &targetRotations, &realIRRotations,
-                              &realRotations, &absRotations, &limitDistances, &updateCounters,
-                              &differenceIRRotations, &differenceRotations}) {
-            numbers->push_back(0);
-        }
         h->gotoAndStop(REST_FRAME);
     }
-    maxDistance = static_cast<int>(blankCircles.front()->width() * 0.5);
-    halfMaxDistance = static_cast<int>(maxDistance * 0.75);
+    setMaxDistance(static_cast<int>(blankCircles.front()->width() * 0.5));
     listen(platform::Event::ENTER_FRAME, &Level01Scene01::enterFramehandler);
 }
 
@@ -220,69 +183,8 @@ void Level01Scene01::updateStrand(size_t i) {
     }
 }
 
-void Level01Scene01::releaseStrand(size_t i, MovieClip& h) {
-    if (h.rotation() != hairsIR[i] && !platform::TweenMax::isTweening(&h))
-        tweenTo(hairs[i], 1.5, platform::TweenVars().shortRotation(hairsIR[i]));
-    if (h.currentFrame() > REST_FRAME) goFrame(h, h.currentFrame() - 2);
-    if (h.currentFrame() < REST_FRAME) goFrame(h, h.currentFrame() + 3);
-}
-
-void Level01Scene01::holdStrand(size_t i, MovieClip& h) {
-    if (updateCounters[i] < 1) {
-        measureStrand(i, h);
-    } else {
-        updateCounters[i] -= 1;
-    }
-    const int frame = h.currentFrame();
-    if (absRotations[i] > 90) {
-        // Held at a wide angle: the pose follows the distance, the strand creeps back.
-        const int limit = 150 - static_cast<int>(distances[i]);
-        const int up = absRotations[i] > 120 ? 3 : 2;
-        goFrame(h, frame < limit ? frame + up : frame - 2);
-        if (h.rotation() > hairsIR[i]) h.setRotation(h.rotation() - 2);
-        if (h.rotation() < hairsIR[i]) h.setRotation(h.rotation() + 2);
-    } else {
-        if (frame > REST_FRAME) {
-            goFrame(h, frame - 4);
-        } else if (frame > 2) {
-            goFrame(h, frame - 2);
-        }
-        followStrand(i, h);
-    }
-}
-
-void Level01Scene01::measureStrand(size_t i, MovieClip& h) {
-    updateCounters[i] = 5;
-    if (platform::TweenMax::isTweening(&h)) platform::TweenMax::killTweensOf(&h);
-    distances[i] = MouseManager::getDistanceFromTarget(hairs[i]);
-    rotations[i] = MouseManager::getRotationFromTarget(hairs[i]);
-    modifiedRotations[i] = wrap(rotations[i] + 90);
-    targetRotations[i] = wrap(rotations[i] + hairsSkewTypes[i] + 180);
-    realIRRotations[i] = wrap(hairsIR[i] + hairsFlips[i] * 180);
-    realRotations[i] = wrap(h.rotation() + hairsFlips[i] * 180);
-    differenceIRRotations[i] = modifiedRotations[i] - realIRRotations[i];
-    absRotations[i] = std::abs(differenceIRRotations[i]);
-    differenceRotations[i] = wrap(modifiedRotations[i] - realRotations[i]);
-}
-
-void Level01Scene01::followStrand(size_t i, MovieClip& h) {
-    const double initial = hairsIR[i];
-    const double rotation = h.rotation();
-    double r;
-    if (initial >= 0) {
-        r = rotation > 0 ? rotation : rotation + 180;
-    } else {
-        r = rotation < 0 ? rotation : rotation - 180;
-    }
-    const int deviation = static_cast<int>(r - initial);
-    // A finger right on the root turns the strand at the full rate.
-    limitDistances[i] = distances[i] > 0 ? std::min(halfMaxDistance / distances[i], 4.0) : 4.0;
-    if (std::abs(rotation - targetRotations[i]) <= 5) return;
-    if (differenceRotations[i] < 0) {
-        if (!(deviation < -59)) h.setRotation(rotation - limitDistances[i]);
-    } else {
-        if (!(deviation > 59)) h.setRotation(rotation + limitDistances[i]);
-    }
+void Level01Scene01::returnStrand(size_t i) {
+    tweenTo(hairs[i], 1.5, platform::TweenVars().shortRotation(hairsIR[i]));
 }
 
 }  // namespace verdigrove::level01::scenes

@@ -9,6 +9,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/assets/BlankCircle.h"
+#include "verdigrove/level01/StrandField.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -16,7 +17,7 @@ namespace verdigrove::level01::scenes {
 // hands over to the film "introB" (or, skipped, straight to scene 6). The scene has no exits.
 // Its 63 hair strands follow the finger with the strand update of level 1, run here on the scene's
 // own copy of the state and with touch circles instead of a fixed reach.
-class Level01Scene01 : public core::LevelScene {
+class Level01Scene01 : public core::LevelScene, public StrandField {
   public:
     // The scene timeline's frame where the closing sequence starts.
     static constexpr int CLOSING_FRAME = 8;
@@ -33,40 +34,20 @@ class Level01Scene01 : public core::LevelScene {
 
     std::string className() const override { return "Level01Scene01"; }
 
-    int maxDistance = 0;
-    int halfMaxDistance = 0;
     int nextMusicChannel = 0;
     int lastChannelRozsviceni = 8;
     core::assets::BlankCircle BlankCircle;
-    std::vector<std::shared_ptr<platform::MovieClip>> hairs;
-    std::vector<double> hairsIR;
-    std::vector<double> hairsSkewTypes;
-    std::vector<double> hairsFlips;
-    std::vector<double> distances;
-    std::vector<double> rotations;
-    std::vector<double> modifiedRotations;
-    std::vector<double> targetRotations;
-    std::vector<double> realIRRotations;
-    std::vector<double> realRotations;
-    std::vector<double> absRotations;
-    std::vector<double> limitDistances;
-    std::vector<double> updateCounters;
-    std::vector<double> differenceIRRotations;
-    std::vector<double> differenceRotations;
     std::vector<std::shared_ptr<platform::Sprite>> blankCircles;
 
   protected:
     void frameHandler(platform::Event& event);
     void loopMusic();
+    void returnStrand(size_t i) override;
 
   private:
     void createChloupky();
     void enterFramehandler(platform::Event& event);
     void updateStrand(size_t i);
-    void releaseStrand(size_t i, platform::MovieClip& h);
-    void holdStrand(size_t i, platform::MovieClip& h);
-    void measureStrand(size_t i, platform::MovieClip& h);
-    void followStrand(size_t i, platform::MovieClip& h);
     void skipToScene06();
 };
 
