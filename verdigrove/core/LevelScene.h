@@ -150,7 +150,7 @@ class LevelScene : public platform::Sprite {
         rEnd(bindOwn(method));
     }
 
-    // ---- Fields the Parts make public ----
+    // ---- Public fields ----
     std::shared_ptr<platform::Tween> runTween;
     std::shared_ptr<platform::Tween> travelButtonTween1;
     std::shared_ptr<platform::Tween> travelButtonTween2;
