@@ -217,22 +217,9 @@ void MenuSoundManager::doLoad() {
     }
 }
 
-void MenuSoundManager::loadCompleteHandler(platform::Event&) {
-    const std::string name = isLoadingSoundName;
-    write(cat("MENU Sound loaded : ", name));
-    auto it = sounds.find(name);
-    if (it != sounds.end() && it->second) {
-        const auto sound = it->second;
-        removeLoadListeners(*sound);
-        loadedSoundNames.push_back(name);
-        loadedSoundIndices.push_back(sound);
-        loadedSoundNamesAssoc[name] = 1;
-    }
-    soundLoadedHandler(name);
-    if (!queue.empty()) queue.erase(queue.begin());
-    isLoadingFileName.clear();
-    isLoadingSoundName.clear();
-    doLoad();
+void MenuSoundManager::loadCompleteHandler(platform::Event& event) {
+    write(cat("MENU Sound loaded : ", isLoadingSoundName));
+    SoundManager::loadCompleteHandler(event);
 }
 
 void MenuSoundManager::loadCard(const std::string& name) {
