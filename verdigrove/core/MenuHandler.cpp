@@ -406,46 +406,39 @@ void MenuHandler::removeIntroScreen(double fadeTime) {
 
 void MenuHandler::addFadein() {
     fadeIntro = FadeIntroClass.create();
-    fadeIntro->setX(0);
-    fadeIntro->setY(0);
-    fadeIntro->setWidth(1024);
-    fadeIntro->setHeight(768);
-    fadeIntro->setMouseEnabled(true);
-    fadeIntro->setMouseChildren(false);
-    addChild(fadeIntro);
-    TweenMax::to(fadeIntro, FADE_FRAMES,
-                 TweenVars()
-                     .frame(FADE_FRAMES)
-                     .useFrames(true)
-                     .onComplete(platform::callback(this, &MenuHandler::removeFadein)));
+    showFade(fadeIntro, platform::callback(this, &MenuHandler::removeFadein));
 }
 
 void MenuHandler::removeFadein() {
-    if (!fadeIntro) return;
-    if (contains(fadeIntro)) removeChild(fadeIntro);
-    fadeIntro = nullptr;
+    dropFade(fadeIntro);
 }
 
 void MenuHandler::addFadeout() {
     fadeIntroOut = FadeIntroOutClass.create();
-    fadeIntroOut->setX(0);
-    fadeIntroOut->setY(0);
-    fadeIntroOut->setWidth(1024);
-    fadeIntroOut->setHeight(768);
-    fadeIntroOut->setMouseEnabled(true);
-    fadeIntroOut->setMouseChildren(false);
-    addChild(fadeIntroOut);
-    TweenMax::to(fadeIntroOut, FADE_FRAMES,
-                 TweenVars()
-                     .frame(FADE_FRAMES)
-                     .useFrames(true)
-                     .onComplete(platform::callback(this, &MenuHandler::removeFadeout)));
+    showFade(fadeIntroOut, platform::callback(this, &MenuHandler::removeFadeout));
 }
 
 void MenuHandler::removeFadeout() {
-    if (!fadeIntroOut) return;
-    if (contains(fadeIntroOut)) removeChild(fadeIntroOut);
-    fadeIntroOut = nullptr;
+    dropFade(fadeIntroOut);
+}
+
+// Both covers: full screen, taking the touches, played through once and then removed.
+void MenuHandler::showFade(const std::shared_ptr<platform::MovieClip>& fade, platform::Callback removal) {
+    fade->setX(0);
+    fade->setY(0);
+    fade->setWidth(1024);
+    fade->setHeight(768);
+    fade->setMouseEnabled(true);
+    fade->setMouseChildren(false);
+    addChild(fade);
+    TweenMax::to(fade, FADE_FRAMES,
+                 TweenVars().frame(FADE_FRAMES).useFrames(true).onComplete(std::move(removal)));
+}
+
+void MenuHandler::dropFade(std::shared_ptr<platform::MovieClip>& fade) {
+    if (!fade) return;
+    if (contains(fade)) removeChild(fade);
+    fade = nullptr;
 }
 
 // ---- Menu symbol, skip button and border ----

@@ -128,6 +128,8 @@ class MenuHandler : public platform::Sprite {
     void removeFadein();
     void addFadeout();
     void removeFadeout();
+    void showFade(const std::shared_ptr<platform::MovieClip>& fade, platform::Callback removal);
+    void dropFade(std::shared_ptr<platform::MovieClip>& fade);
     // The menu movie could not be used: the built-in one is shown instead. `later` waits for the next
     // frame, as a decoded movie would, so the save system has listed the slots first.
     void useFallbackMenu(bool later);
