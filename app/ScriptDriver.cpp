@@ -70,10 +70,26 @@ ScriptDriver::ScriptDriver(platform::Player& player, const InputScript& script, 
     }
     // A chain may start the script: its first step watches from the start.
     if (!entries_.empty() && entries_[0].state == State::Idle) entries_[0].state = State::Watching;
+    // Made before the game's listeners, so it sees the frame the tick played to before they jump.
+    onFrame_ = platform::Listener([this](platform::Event&) {
+        if (player_.nestedFrameDepth() == 0) noteLabels(seen_);
+    });
+    frames_->addEventListener(platform::Event::FRAME_CONSTRUCTED, onFrame_);
 }
 
 ScriptDriver::~ScriptDriver() {
+    frames_->removeEventListener(platform::Event::FRAME_CONSTRUCTED, onFrame_);
     player_.removeInputSource(sourceId_);
+}
+
+void ScriptDriver::noteLabels(std::vector<std::string>& into) const {
+    auto movie = mainMovie_ ? mainMovie_() : nullptr;
+    if (!movie) return;
+    // Every label standing at the current frame counts, not only the first.
+    for (const auto& l : movie->currentLabels()) {
+        if (l.frame == movie->currentFrame() && std::find(into.begin(), into.end(), l.name) == into.end())
+            into.push_back(l.name);
+    }
 }
 
 size_t ScriptDriver::pending() const {
@@ -133,12 +149,9 @@ bool ScriptDriver::conditionHolds(const InputScript::Action& a,
 }
 
 void ScriptDriver::watch(uint64_t frame) {
-    std::vector<std::string> labels;
-    if (auto movie = mainMovie_ ? mainMovie_() : nullptr) {
-        // Every label standing at the current frame counts, not only the first.
-        for (const auto& l : movie->currentLabels())
-            if (l.frame == movie->currentFrame()) labels.push_back(l.name);
-    }
+    std::vector<std::string> labels = std::move(seen_);
+    seen_.clear();
+    noteLabels(labels);
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto& e = entries_[i];
         if (e.state == State::Watching && frame >= e.frame && conditionHolds(e.action, labels)) {

@@ -144,6 +144,8 @@ class DisplayObject : public EventDispatcher {
     // Frame-cycle hooks; timeline clips override them.
     virtual void advanceTimelines() {}
     virtual void runFrameActions() {}
+    // Places the children of a frame the playhead moved to at step 2 (see Player).
+    virtual void constructFrame() {}
 
     // Internal: the runtime's text form, "[object Sprite]".
     virtual std::string className() const { return "DisplayObject"; }

@@ -99,12 +99,70 @@ void Player::tick() {
     for (auto& t : tickers)
         guarded("ticker", t.fn);
 
+    beginPass();
     EventDispatcher::broadcast(Event::ENTER_FRAME);
+    constructPending();
     EventDispatcher::broadcast(Event::FRAME_CONSTRUCTED);
     guarded("frame action", [&] { stage->runFrameActions(); });
     EventDispatcher::broadcast(Event::EXIT_FRAME);
+    endPass();
 
     if (renderer_) guarded("renderer", [&] { renderer_(*stage); });
+}
+
+bool Player::runNestedFrame(DisplayObject& initiator) {
+    if (nestedDepth_ >= kMaxNestedFrames) {
+        Log::write("Error: frames nested more than " + std::to_string(kMaxNestedFrames) +
+                   " deep (a jump inside the frame of a jump); this jump's frame waits for the next pass");
+        return false;
+    }
+    struct Depth {
+        Player& p;
+        explicit Depth(Player& player) : p(player) {
+            ++p.nestedDepth_;
+            p.beginPass();
+        }
+        ~Depth() {
+            p.endPass();
+            --p.nestedDepth_;
+        }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(*this);
+    auto stage = stage_;
+    auto hold = initiator.sharedSelf();
+    constructPending();
+    EventDispatcher::broadcast(Event::FRAME_CONSTRUCTED);
+    guarded("frame action", [&] {
+        stage->runFrameActions();
+        if (!initiator.stage()) initiator.runFrameActions();
+    });
+    EventDispatcher::broadcast(Event::EXIT_FRAME);
+    return true;
+}
+
+void Player::scheduleConstruction(const std::shared_ptr<DisplayObject>& clip) {
+    construction_.push_back(clip);
+}
+
+void Player::constructPending() {
+    // Placing may schedule more (a new child's own children are placed with it, so rarely).
+    while (!construction_.empty()) {
+        auto batch = std::move(construction_);
+        construction_.clear();
+        for (auto& weak : batch) {
+            if (auto clip = weak.lock()) guarded("timeline", [&] { clip->constructFrame(); });
+        }
+    }
+}
+
+void Player::beginPass() {
+    passes_.push_back(++passCounter_);
+}
+
+void Player::endPass() {
+    passes_.pop_back();
+    if (passes_.empty()) idlePass_ = ++passCounter_;
 }
 
 void Player::run(uint64_t frames) {

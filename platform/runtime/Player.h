@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class DisplayObject;
 class Stage;
 class TouchInput;
 
@@ -20,10 +21,18 @@ struct PlayerConfig {
 
 // Runs the frame cycle on a virtual clock. One tick:
 //   1. queued asynchronous events (input, loaders, sound, streams), in arrival order
-//   2. clock and playheads advance
+//   2. clock and playheads advance; children leaving the new frames are removed
 //   3. tickers (the tween kit)
-//   4. "enterFrame"  5. "frameConstructed"  6. frame actions  7. "exitFrame"
+//   4. "enterFrame"
+//   5. children arriving in the new frames are placed ("added"), then "frameConstructed"
+//   6. frame actions  7. "exitFrame"
 //   8. render, when a renderer is attached
+//
+// A jump made outside a clip's own frame script runs a nested frame before it returns, as the
+// runtime does: steps 5–7 for the whole stage (placements still due, "frameConstructed", the frame
+// actions due, "exitFrame"), with no "enterFrame" and no playhead moving. A jump inside such a frame
+// nests again; past `kMaxNestedFrames` the nested frame is refused with a line in the log, and what it
+// would have run waits for the next pass.
 class Player {
   public:
     static Player& instance();
@@ -64,6 +73,18 @@ class Player {
     void tick();
     void run(uint64_t frames);
 
+    static constexpr int kMaxNestedFrames = 32;
+    // Steps 5–7 now, for a jump on `initiator` (also run on its own subtree when it is off the
+    // stage). False when refused for depth.
+    bool runNestedFrame(DisplayObject& initiator);
+    int nestedFrameDepth() const { return nestedDepth_; }
+    // Identifies the innermost frame pass now running (steps 4–7 of a tick, or a nested frame);
+    // outside every pass a number above all earlier ones. A handler that recorded a larger number
+    // than this knows a nested pass has handled the frame after it.
+    uint64_t framePass() const { return passes_.empty() ? idlePass_ : passes_.back(); }
+    // Clips with children still to place at step 5 (or at the next nested frame).
+    void scheduleConstruction(const std::shared_ptr<DisplayObject>& clip);
+
     // Last pointer position in stage coordinates (mouseX/mouseY read it).
     const Point& pointer() const { return pointer_; }
     void setPointer(const Point& p) { pointer_ = p; }
@@ -93,8 +114,17 @@ class Player {
     std::vector<Hook> tickers_;
     std::vector<Source> sources_;
     std::function<void(Stage&)> renderer_;
+    void constructPending();
+    void beginPass();
+    void endPass();
+
     Point pointer_;
     int nextId_ = 0;
+    int nestedDepth_ = 0;
+    uint64_t passCounter_ = 1;
+    uint64_t idlePass_ = 1;
+    std::vector<uint64_t> passes_;
+    std::vector<std::weak_ptr<DisplayObject>> construction_;
 };
 
 }  // namespace platform

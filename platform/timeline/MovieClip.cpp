@@ -17,9 +17,6 @@ namespace {
 // Properties a keyframe sets; a bit stays set once code has changed that property.
 enum : uint8_t { kX = 1, kY = 2, kScaleX = 4, kScaleY = 8, kRotation = 16, kAlpha = 32, kVisible = 64 };
 
-// A frame script that jumps to a frame whose script jumps back would recurse without end.
-constexpr int kMaxActionDepth = 32;
-
 const std::vector<FrameLabel>& noLabels() {
     static const std::vector<FrameLabel> none;
     return none;
@@ -87,8 +84,7 @@ void MovieClip::prevFrame() {
 }
 
 void MovieClip::gotoAndStop(int frame) {
-    checkFrame(frame);
-    jump(frame, false);
+    jump(clampFrame(frame), false);
 }
 
 void MovieClip::gotoAndStop(const std::string& label) {
@@ -96,8 +92,7 @@ void MovieClip::gotoAndStop(const std::string& label) {
 }
 
 void MovieClip::gotoAndPlay(int frame) {
-    checkFrame(frame);
-    jump(frame, true);
+    jump(clampFrame(frame), true);
 }
 
 void MovieClip::gotoAndPlay(const std::string& label) {
@@ -129,22 +124,30 @@ int MovieClip::frameOf(const std::string& label) const {
     return frame;
 }
 
-void MovieClip::checkFrame(int frame) const {
-    if (frame < 1 || frame > totalFrames()) frameNotFound(std::to_string(frame));
+int MovieClip::clampFrame(int frame) const {
+    return std::clamp(frame, 1, totalFrames());
 }
 
 void MovieClip::jump(int frame, bool play) {
     playing_ = play;
-    if (frame == currentFrame_) return;
-    // A jump made while the display list is being brought to another frame starts from a list
-    // that is only partly there, so it looks at every placement.
-    const bool full = showing_ > 0 || frame != currentFrame_ + 1;
-    const uint64_t generation = generation_ + 1;
-    showFrame(frame, full);
-    // A listener of the placed children may have jumped again; that jump ran its own actions.
-    if (generation_ != generation && timeline_) return;
-    actionsDue_ = false;
-    runActions(frame, false);
+    if (scriptDepth_ > 0) {
+        // From the clip's own frame script: done when the script returns, the last one winning.
+        queuedJump_ = frame;
+        return;
+    }
+    if (frame != currentFrame_ || constructPending_) {
+        const bool moved = frame != currentFrame_;
+        // A jump made while the display list is being brought to another frame (or before the
+        // frame's arrivals are placed) starts from a list that is only partly there.
+        const bool full = showing_ > 0 || constructPending_ || frame != currentFrame_ + 1;
+        constructPending_ = false;
+        const uint64_t generation = generation_ + 1;
+        showFrame(frame, full, true);
+        // A listener of the children may have jumped again; that jump ran its own nested frame.
+        if (generation_ != generation && timeline_) return;
+        if (moved) actionsDue_ = true;
+    }
+    Player::instance().runNestedFrame(*this);
 }
 
 void MovieClip::attachTimeline(std::shared_ptr<const MovieDefinition> movie, int symbolIndex) {
@@ -164,18 +167,21 @@ void MovieClip::attachTimeline(std::shared_ptr<const MovieDefinition> movie, int
     }
     slots_.assign(timeline_->children.size(), Slot{});
     currentFrame_ = 1;
-    showFrame(1, true);
+    showFrame(1, true, true);
     actionsDue_ = true;
 }
 
-void MovieClip::showFrame(int frame, bool full) {
-    currentFrame_ = frame;
-    if (!timeline_) return;
+void MovieClip::showFrame(int frame, bool full, bool construct) {
+    if (!timeline_) {
+        currentFrame_ = frame;
+        return;
+    }
     const uint64_t generation = ++generation_;
     DepthGuard guard(showing_);
     const TimelineDefinition& timeline = *timeline_;
     const auto count = static_cast<uint32_t>(slots_.size());
 
+    // Leaving children are taken away while the old frame is still current.
     auto leaves = [&](uint32_t i) {
         const Slot& s = slots_[i];
         return (s.object || s.detached) && !timeline.children[i].covers(frame);
@@ -187,16 +193,52 @@ void MovieClip::showFrame(int frame, bool full) {
         for (uint32_t i : timeline.changesAt(frame))
             if (leaves(i) && !takeAway(i, generation)) return;
     }
+    currentFrame_ = frame;
 
-    std::vector<std::shared_ptr<DisplayObject>> added;
+    auto stays = [&](uint32_t i) { return slots_[i].object && timeline.children[i].covers(frame); };
     if (full) {
         for (uint32_t i = 0; i < count; ++i)
-            if (timeline.children[i].covers(frame)) updateSlot(i, frame, added);
+            if (stays(i)) updateSlot(i, frame);
     } else {
         for (uint32_t i : timeline.changesAt(frame))
-            if (timeline.children[i].covers(frame)) updateSlot(i, frame, added);
+            if (stays(i)) updateSlot(i, frame);
         for (uint32_t i : timeline.tweenedChildren())
-            if (slots_[i].object && timeline.children[i].covers(frame)) updateSlot(i, frame, added);
+            if (stays(i)) updateSlot(i, frame);
+    }
+
+    if (construct) {
+        placeArrivals(frame, full, generation);
+    } else if (hasArrivals(frame, full)) {
+        constructPending_ = true;
+        pendingFull_ = full;
+        Player::instance().scheduleConstruction(sharedAs<DisplayObject>());
+    }
+}
+
+bool MovieClip::arrives(uint32_t index, int frame) const {
+    const Slot& s = slots_[index];
+    return !s.object && !s.detached && timeline_->children[index].covers(frame);
+}
+
+bool MovieClip::hasArrivals(int frame, bool full) const {
+    if (full) {
+        for (uint32_t i = 0; i < slots_.size(); ++i)
+            if (arrives(i, frame)) return true;
+        return false;
+    }
+    for (uint32_t i : timeline_->changesAt(frame))
+        if (arrives(i, frame)) return true;
+    return false;
+}
+
+void MovieClip::placeArrivals(int frame, bool full, uint64_t generation) {
+    std::vector<std::shared_ptr<DisplayObject>> added;
+    if (full) {
+        for (uint32_t i = 0; i < slots_.size(); ++i)
+            if (arrives(i, frame)) place(i, frame, added);
+    } else {
+        for (uint32_t i : timeline_->changesAt(frame))
+            if (arrives(i, frame)) place(i, frame, added);
     }
 
     const bool onStage = stage() != nullptr;
@@ -209,6 +251,15 @@ void MovieClip::showFrame(int frame, bool full) {
         }
         if (onStage && object->stage()) dispatchStageEvent(*object, Event::ADDED_TO_STAGE);
     }
+}
+
+void MovieClip::constructFrame() {
+    if (!constructPending_ || !timeline_) return;
+    constructPending_ = false;
+    auto hold = sharedSelf();
+    const uint64_t generation = ++generation_;
+    DepthGuard guard(showing_);
+    placeArrivals(currentFrame_, pendingFull_, generation);
 }
 
 bool MovieClip::takeAway(uint32_t index, uint64_t generation) {
@@ -236,13 +287,8 @@ bool MovieClip::takeAway(uint32_t index, uint64_t generation) {
     return generation_ == generation;
 }
 
-void MovieClip::updateSlot(uint32_t index, int frame, std::vector<std::shared_ptr<DisplayObject>>& added) {
+void MovieClip::updateSlot(uint32_t index, int frame) {
     Slot& slot = slots_[index];
-    if (slot.detached) return;
-    if (!slot.object) {
-        place(index, frame, added);
-        return;
-    }
     if (slot.object->parentRaw() != this) {
         depthOf_.erase(slot.object.get());
         slot.object.reset();
@@ -333,28 +379,26 @@ bool MovieClip::hasActions(int frame) const {
     return (timeline_ && timeline_->hasStop(frame)) || scripts_.count(frame) != 0;
 }
 
-void MovieClip::runActions(int frame, bool caught) {
+void MovieClip::runActions(int frame) {
     if (!hasActions(frame)) return;
-    if (actionDepth_ >= kMaxActionDepth) {
-        Log::write("MovieClip \"" + name() + "\": frame actions nested too deep at frame " +
-                   std::to_string(frame));
-        return;
-    }
-    DepthGuard guard(actionDepth_);
     if (timeline_ && timeline_->hasStop(frame)) playing_ = false;
     auto it = scripts_.find(frame);
     if (it == scripts_.end()) return;
     const Callback script = it->second;  // the script may replace itself
     auto hold = sharedSelf();
-    if (!caught) {
-        script();
-        return;
+    {
+        DepthGuard guard(scriptDepth_);
+        try {
+            script();
+        } catch (const std::exception& e) {
+            Log::write("Uncaught error in frame script of \"" + name() + "\" at frame " +
+                       std::to_string(frame) + ": " + errorMessage(e));
+        }
     }
-    try {
-        script();
-    } catch (const std::exception& e) {
-        Log::write("Uncaught error in frame script of \"" + name() + "\" at frame " + std::to_string(frame) +
-                   ": " + errorMessage(e));
+    if (scriptDepth_ == 0 && queuedJump_) {
+        const int target = *queuedJump_;
+        queuedJump_.reset();
+        jump(target, playing_);
     }
 }
 
@@ -368,7 +412,8 @@ void MovieClip::advanceTimelines() {
         if (!actionsDue_ && playing_ && totalFrames() > 1) {
             const int next = currentFrame_ < totalFrames() ? currentFrame_ + 1 : 1;
             const uint64_t generation = generation_ + 1;
-            showFrame(next, next == 1);
+            // Arrivals wait for step 5, after "enterFrame".
+            showFrame(next, next == 1 || constructPending_, false);
             if (generation_ == generation) actionsDue_ = true;
         }
     }
@@ -378,7 +423,7 @@ void MovieClip::advanceTimelines() {
 void MovieClip::runFrameActions() {
     if (actionsDue_) {
         actionsDue_ = false;
-        runActions(currentFrame_, true);
+        runActions(currentFrame_);
     }
     DisplayObjectContainer::runFrameActions();
 }

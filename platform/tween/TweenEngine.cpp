@@ -33,13 +33,16 @@ void TweenEngine::add(const std::shared_ptr<Tween>& tween) {
         }
         list.push_back(tween);
     }
-    // The runtime drew a from() tween's start state at once, so nothing shows the end state first.
-    const bool immediate =
-        tween->vars_.has("immediateRender") ? tween->vars_.get("immediateRender").toBoolean() : tween->from_;
+    // The runtime drew a from() tween's start state at once, so nothing shows the end state first;
+    // a zero-length tween without delay is over inside the call that made it, onComplete included.
+    const bool instant = tween->duration_ <= 0 && tween->delay_ <= 0 && !tween->delayedCall_;
+    const bool immediate = tween->vars_.has("immediateRender")
+                               ? tween->vars_.get("immediateRender").toBoolean()
+                               : tween->from_ || instant;
     if (immediate && tween->target_) {
         try {
             tween->begin();
-            if (tween->alive()) tween->update(false);
+            if (tween->alive()) tween->update(instant);
         } catch (...) {
             tween->killed_ = true;
             throw;

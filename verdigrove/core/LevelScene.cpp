@@ -106,9 +106,10 @@ void LevelScene::enterSceneHandler(bool moveToNextFrame) {
                          platform::listener(this, &LevelScene::nextFrameHandler), false, 0, true);
         auto m = scene();
         if (!m) throw platform::NullReferenceError("scene movie");
-        m->nextFrame();
+        // Bound first: the step to frame 2 runs a nested frame, in which phase two may already come.
         _movie = m;
         bound_ = true;
+        m->nextFrame();
     } catch (const std::exception& e) {
         log(cat("enterSceneHandler ERROR:", platform::errorMessage(e)));
     }
@@ -160,6 +161,7 @@ void LevelScene::sceneFrameHandler(platform::Event*) {
 // ---- Per-frame idiom ----
 
 bool LevelScene::frameStep() {
+    _framePass.begin();
     auto& m = movie();
     if (_gotoFrameAndStop != 0) {
         int frame = _gotoFrameAndStop;
@@ -172,11 +174,13 @@ bool LevelScene::frameStep() {
         m.gotoAndPlay(frame);
     }
     bool react = m.currentFrame() != _prevFrame || frameCheck;
+    if (react && !frameCheck) react = _framePass.firstReaction(m.currentFrame());
     if (react) frameCheck = false;
     return react;
 }
 
 bool LevelScene::atLabel(const std::string& label) const {
+    if (_framePass.stale()) return false;
     int frame = labelFrame(label);
     return frame != 0 && movie().currentFrame() == frame;
 }
@@ -628,7 +632,13 @@ void LevelScene::gotoRun(const std::string& frameLabel, platform::Callback targe
     auto run = runClip();
     if (!run) throw platform::NullReferenceError("run clip");
     run->setVisible(true);
-    run->gotoAndPlay(runLabelFrame(frameLabel));
+    const int walkFrame = runLabelFrame(frameLabel);
+    // The runtime failed on a walk the run clip lacks; a frame number of 0 would only be clamped.
+    if (walkFrame == 0) {
+        throw platform::ArgumentError(
+            cat("Error #2109: Frame label ", frameLabel, " not found in scene Scene 1."), 2109);
+    }
+    run->gotoAndPlay(walkFrame);
     if (targetFunction) trackWalk(platform::TweenMax::delayedCall(length, targetFunction, true));
     bool inOut = false;
     if (auto level = _level.lock()) {

@@ -16,6 +16,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenVars.h"
 #include "platform/values/Value.h"
+#include "verdigrove/core/FramePassGuard.h"
 #include "verdigrove/core/LabelTable.h"
 #include "verdigrove/core/Level.h"
 #include "verdigrove/core/LevelModel.h"
@@ -306,6 +307,8 @@ class LevelScene : public platform::Sprite {
     int _gotoFrameAndStop = 0;
     int _gotoFrameAndPlay = 0;
     bool frameCheck = false;
+    // Re-entry by nested frames (see FramePassGuard).
+    FramePassGuard _framePass;
     std::shared_ptr<ExitList> _travelButtons;
     bool _travelButtonsAllowed = false;
     bool _travelButtonsInited = false;

@@ -62,7 +62,7 @@ TEST_F(TweenTest, SecondCountedCallsFireAtTheFirstTickAtOrPastTheirTime) {
     }
 }
 
-TEST_F(TweenTest, ATweenAdvancesEveryTickAndAZeroLengthTweenCompletesAtTheNextTick) {
+TEST_F(TweenTest, ATweenAdvancesEveryTickAndAZeroLengthTweenEndsInsideTheCall) {
     TweenMax::to(sprite, 10, linearFrames().x(100).onComplete(callback(rec.get(), &Recorder::tick)));
     std::vector<double> xs;
     for (int i = 0; i < 10; ++i) {
@@ -72,14 +72,30 @@ TEST_F(TweenTest, ATweenAdvancesEveryTickAndAZeroLengthTweenCompletesAtTheNextTi
     EXPECT_EQ(xs, (std::vector<double>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     EXPECT_EQ(rec->ticks, std::vector<int>{10});
 
+    // Without a delay the end values and onComplete come before `to` returns.
     auto other = std::make_shared<Sprite>();
     TweenMax::to(other, 0, TweenVars().y(50).onComplete(callback(rec.get(), &Recorder::tick)));
-    EXPECT_EQ(other->y(), 0);
-    EXPECT_TRUE(TweenMax::isTweening(other));
-    player().tick();
     EXPECT_EQ(other->y(), 50);
-    EXPECT_EQ(rec->ticks, (std::vector<int>{10, 11}));
+    EXPECT_EQ(rec->ticks, (std::vector<int>{10, 10}));
     EXPECT_FALSE(TweenMax::isTweening(other));
+    player().tick();
+    EXPECT_EQ(rec->ticks, (std::vector<int>{10, 10}));
+
+    // With a delay, `immediateRender: false`, or as a delayed call, it waits for the next tick.
+    auto done = [&] { return callback(rec.get(), &Recorder::tick); };
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"delay", [&] { TweenMax::to(other, 0, linearFrames().delay(1).y(60).onComplete(done())); }},
+        {"immediateRender false",
+         [&] { TweenMax::to(other, 0, TweenVars().y(70).set("immediateRender", false).onComplete(done())); }},
+        {"delayed call", [&] { TweenMax::delayedCall(0, done()); }},
+    };
+    for (const auto& [what, make] : cases) {
+        rec->ticks.clear();
+        make();
+        EXPECT_TRUE(rec->ticks.empty()) << what;
+        player().tick();
+        EXPECT_EQ(rec->ticks, std::vector<int>{static_cast<int>(player().frameCount())}) << what;
+    }
 }
 
 TEST_F(TweenTest, SecondsTweensFollowTheClockAndDefaultToQuadEaseOut) {

@@ -116,7 +116,7 @@ TEST_F(TweenTest, TheFramePluginPutsTheClipOnTheRoundedFrameAndStopsIt) {
     clip->addFrameScript(20, Callback([] { throw std::runtime_error("script failed"); }));
     TweenMax::to(clip, 2, linearFrames().frame(21).onComplete(Callback([&] { ++done; })));
     run(3);
-    EXPECT_TRUE(log.contains("Uncaught error in tween update"));
+    EXPECT_TRUE(log.contains("Uncaught error in frame script"));
     EXPECT_TRUE(log.contains("script failed"));
     EXPECT_EQ(done, 1);
 }

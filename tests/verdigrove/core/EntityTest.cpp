@@ -154,6 +154,9 @@ TEST_F(EntityTest, TheExecutorsRunOnlyThroughTheirGates) {
 }
 
 TEST_F(EntityTest, AClipBoundOnFrameOneCausesNoReactionUntilItMoves) {
+    // The scene's entry made the clip in a nested frame; the tick after played it on: back to 1.
+    scene->clip("prop")->gotoAndStop(1);
+    prop->setMovie(scene->clip("prop"));
     prop->movieFrameExecute = true;
     prop->movieFrameExecutor();
     EXPECT_EQ(prop->reactions, 0);

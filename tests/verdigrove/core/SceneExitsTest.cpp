@@ -397,8 +397,9 @@ TEST_F(SceneExitsTest, OneFrameDelayedTimelineOperations) {
 TEST_F(SceneExitsTest, WalkInOffersTheExitsAndATapWalksOutIntoTheSceneChange) {
     auto sounds = world->installFootsteps(1);
     auto scene = enterFixture<ExitScene>();
-    EXPECT_EQ(scene->clip("run")->currentFrame(), 2);
-    SceneWorld::tick(6);
+    // Set up inside the entry's own nested frame: the walk began there, the tick played it on.
+    EXPECT_EQ(scene->clip("run")->currentFrame(), 3);
+    SceneWorld::tick(5);
     EXPECT_EQ(scene->offers, 1);
     EXPECT_EQ(scene->currentFrame(), 12);
     EXPECT_FALSE(scene->clip("run")->visible());

@@ -111,10 +111,10 @@ TEST_F(SceneWatcherTest, TargetFrameIsReportedOncePerArrival) {
     tick(2);  // standing on frame 1 from the start: no arrival
     c->gotoAndStop(4);
     tick();
-    c->gotoAndStop(1);
+    c->gotoAndStop(1);  // the jump's own frame ends with an "exitFrame": the arrival is seen there
     tick(3);
     EXPECT_EQ(events, (std::vector<std::string>{"2:nextFrameReached", "2:secondFrameReached",
-                                                "4:targetFrameReached"}));
+                                                "3:targetFrameReached"}));
 }
 
 TEST_F(SceneWatcherTest, AClipRestingOnALabelReportsItOnce) {

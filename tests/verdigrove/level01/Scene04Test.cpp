@@ -201,13 +201,13 @@ TEST_F(Scene04Test, BlowingTheShellBringsTheFeatherOutWithACelebration) {
     ASSERT_TRUE(shown("ulitaBonus.button"));
     platform::LogCapture log;
     tapOn("ulitaBonus.button");
-    EXPECT_GE(movie()->currentFrame(), frameOf("04-pirko02"));
+    // The jump's own frame ran the reaction at its first label, before any tick came.
+    EXPECT_GT(movie()->currentFrame(), frameOf("04-pirko02"));
+    EXPECT_FALSE(shown("ulitaBonus"));
     EXPECT_EQ(playing(8), "scene04zatroubeni");
     EXPECT_DOUBLE_EQ(sounds()->getVolume(8), 2.5);
     EXPECT_FALSE(shown("skupinkaSelect"));
     EXPECT_FALSE(shown("button3"));
-    tick();
-    EXPECT_FALSE(shown("ulitaBonus"));
     ASSERT_TRUE(tickUntil([&] { return record(6)["pirko02Found"].toBoolean(); }));
     EXPECT_EQ(countLines(log, "IIII inventoryOpen:2"), 1u);
     ASSERT_TRUE(tickUntil([&] { return sounds()->oslavaMusic; }));

@@ -34,7 +34,7 @@ TEST_F(Scene07Test, TheWalkInFromScene8EndsAtRestWithTheExitArmedAndTheExitWalks
     platform::LogCapture log;
     arriveWithHeads({});
     ASSERT_TRUE(scene<Level01Scene07>());
-    EXPECT_EQ(movie()->currentFrame(), frameOf("07-z-08-do-07-A"));
+    EXPECT_EQ(movie()->currentFrame(), frameOf("07-z-08-do-07-A") + 1);
     EXPECT_FALSE(scene<Level01Scene07>()->travelButtonsAllowed());
 
     ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("07-z-08-do-07-Aend"); }));

@@ -56,14 +56,20 @@ TEST_F(Scene08Test, TheWalkInIsChosenByTheSceneLeftAndFromScene4ByItsExit) {
         SCOPED_TRACE(c.walk);
         arrive(8, c.from, c.exitId);
         ASSERT_TRUE(scene<Level01Scene08>());
-        EXPECT_EQ(movie()->currentFrame(), frameOf(c.walk));
-        // No exit while the walk plays; they come in the tick that stops the movie on "08-start".
-        EXPECT_FALSE(scene<Level01Scene08>()->travelButtonsAllowed());
-        ASSERT_TRUE(
-            tickUntil([&] { return movie()->currentFrame() == frameOf(std::string(c.walk) + "end"); }, 100));
-        EXPECT_FALSE(scene<Level01Scene08>()->travelButtonsAllowed());
-        tick();
-        EXPECT_EQ(movie()->currentFrame(), frameOf("08-start"));
+        EXPECT_EQ(movie()->currentFrame(), frameOf(c.walk) + 1);
+        // No exit while the walk plays; they come with the stop on "08-start" after its end.
+        bool passedEnd = false;
+        ASSERT_TRUE(tickUntil(
+            [&] {
+                const int frame = movie()->currentFrame();
+                passedEnd = passedEnd || frame >= frameOf(std::string(c.walk) + "end") - 1;
+                if (frame != frameOf("08-start")) {
+                    EXPECT_FALSE(scene<Level01Scene08>()->travelButtonsAllowed());
+                }
+                return frame == frameOf("08-start");
+            },
+            100));
+        EXPECT_TRUE(passedEnd);
         EXPECT_TRUE(scene<Level01Scene08>()->travelButtonsAllowed());
     }
 }

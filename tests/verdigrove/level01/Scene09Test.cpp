@@ -47,7 +47,7 @@ class Scene09Test : public SceneVisitTest {
 TEST_F(Scene09Test, TheWalkInFromScene10ArmsTheExitWhichLeadsBack) {
     arrive(9, 10);
     ASSERT_TRUE(scene<Level01Scene09>());
-    EXPECT_EQ(movie()->currentFrame(), frameOf("09-z-10-do-09"));
+    EXPECT_EQ(movie()->currentFrame(), frameOf("09-z-10-do-09") + 1);
     EXPECT_FALSE(scene<Level01Scene09>()->travelButtonsAllowed());
     ASSERT_TRUE(tickUntil([&] { return scene<Level01Scene09>()->travelButtonsAllowed(); }, 100));
     EXPECT_EQ(movie()->currentFrame(), frameOf("09-z-10-do-09end"));

@@ -41,22 +41,19 @@ TEST_F(Scene10Test, TheWalkInIsChosenByTheSceneLeftAndEndsOnTheStartFrameWithThe
     for (const auto& c : {Case{8, "10-z-08-do-10"}, Case{11, "10-z-11-do-10"}, Case{9, "10-z-09-do-10"}}) {
         SCOPED_TRACE(c.walk);
         arrive(10, c.from);
-        EXPECT_EQ(movie()->currentFrame(), frameOf(c.walk));
+        EXPECT_EQ(movie()->currentFrame(), frameOf(c.walk) + 1);
         EXPECT_FALSE(scene<Level01Scene10>()->travelButtonsAllowed());
-        ASSERT_TRUE(
-            tickUntil([&] { return movie()->currentFrame() == frameOf(std::string(c.walk) + "end"); }, 100));
-        tick();
-        EXPECT_EQ(movie()->currentFrame(), frameOf("10-start"));
+        // The end's reaction jumps on in the next pass, often a nested one of the same tick.
+        ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("10-start"); }, 100));
         EXPECT_TRUE(scene<Level01Scene10>()->travelButtonsAllowed());
     }
 }
 
 TEST_F(Scene10Test, AResumedGamePlaysFromTheEndOfTheWalkFrom9WithoutFootsteps) {
     resume(10);
-    EXPECT_EQ(movie()->currentFrame(), frameOf("10-z-09-do-10end"));
-    EXPECT_EQ(playing(16), "");
-    tick(2);
+    // The twigs' own jumps during the set-up run the frame handler, which reacts to the end at once.
     EXPECT_EQ(movie()->currentFrame(), frameOf("10-start"));
+    EXPECT_EQ(playing(16), "");
     EXPECT_TRUE(scene<Level01Scene10>()->travelButtonsAllowed());
 }
 

@@ -49,7 +49,7 @@ class Scene11Test : public SceneVisitTest {
 TEST_F(Scene11Test, TheFirstArrivalPlaysOnceWithItsCuesAndEndsAtRest) {
     arrive(11, 10);
     EXPECT_FALSE(record(11)["enterRoomFirstTime"].toBoolean());
-    EXPECT_EQ(movie()->currentFrame(), frameOf("11-prvni-prichod"));
+    EXPECT_EQ(movie()->currentFrame(), frameOf("11-prvni-prichod") + 1);
     EXPECT_EQ(level_->partyFastTraveling(), 0);
     ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("woof"); }, 20));
     EXPECT_EQ(playing(8), "scene11prichod1");
@@ -62,7 +62,7 @@ TEST_F(Scene11Test, TheFirstArrivalPlaysOnceWithItsCuesAndEndsAtRest) {
 
     // The next arrival takes the short walk.
     arrive(11, 10);
-    EXPECT_EQ(movie()->currentFrame(), frameOf("11-z-10-do-11"));
+    EXPECT_EQ(movie()->currentFrame(), frameOf("11-z-10-do-11") + 1);
     backToRest();
     EXPECT_EQ(movie()->currentFrame(), frameOf("11-pirko02"));
 }

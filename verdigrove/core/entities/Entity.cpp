@@ -79,6 +79,7 @@ void Entity::updateCheck() {
 }
 
 bool Entity::frameStep() {
+    _framePass.begin();
     auto& m = clipRef();
     if (_gotoFrameAndStop != 0) {
         int frame = _gotoFrameAndStop;
@@ -86,11 +87,13 @@ bool Entity::frameStep() {
         m.gotoAndStop(frame);
     }
     bool react = m.currentFrame() != _prevFrame || frameCheck;
+    if (react && !frameCheck) react = _framePass.firstReaction(m.currentFrame());
     if (react) frameCheck = false;
     return react;
 }
 
 bool Entity::atLabel(const std::string& label) const {
+    if (_framePass.stale()) return false;
     int frame = labelFrame(label);
     return frame != 0 && clipRef().currentFrame() == frame;
 }

@@ -13,6 +13,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenVars.h"
+#include "verdigrove/core/FramePassGuard.h"
 #include "verdigrove/core/LabelTable.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/SceneSchedule.h"
@@ -193,6 +194,8 @@ class Entity : public platform::Object {
     int _total = 0;
     std::shared_ptr<LabelTable> _labels;
     int _gotoFrameAndStop = 0;
+    // Re-entry by nested frames (see FramePassGuard).
+    FramePassGuard _framePass;
     bool frameCheck = false;
     bool _updated = false;
 

@@ -350,9 +350,7 @@ void Level01Scene04::shellBlowHandler() {
     removePartyClickListeners();
     setTravelButtonsAllowed(false);
     sceneRecord(4)["pirkoFalling"] = false;
-    // The jump waits for the frame handler, so that the animation's first label is seen there.
-    _gotoFrame = "04-pirko02";
-    _gotoFrameAndPlay = labelFrame("04-pirko02");
+    gotoF("04-pirko02", true);
     auto manager = sounds();
     manager->fadeTo(5.0, 2, 0);
     manager->playSound("scene04zatroubeni", 8);

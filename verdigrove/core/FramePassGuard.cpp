@@ -1,0 +1,23 @@
+#include "verdigrove/core/FramePassGuard.h"
+
+#include "platform/runtime/Player.h"
+
+namespace verdigrove::core {
+
+void FramePassGuard::begin() {
+    pass_ = platform::Player::instance().framePass();
+}
+
+bool FramePassGuard::firstReaction(int frame) {
+    const uint64_t tick = platform::Player::instance().frameCount();
+    if (tick == reactedTick_ && frame == reactedFrame_) return false;
+    reactedTick_ = tick;
+    reactedFrame_ = frame;
+    return true;
+}
+
+bool FramePassGuard::stale() const {
+    return pass_ > platform::Player::instance().framePass();
+}
+
+}  // namespace verdigrove::core
