@@ -185,6 +185,55 @@ TEST_F(LevelSceneTest, FrameStepAppliesThePendingJumpAndTellsWhenToReact) {
     EXPECT_TRUE(scene->scene()->isPlaying());
 }
 
+// A frame handler written as the scenes write theirs: "start" jumps on to "rest"; "anim" leaves
+// before the frame is recorded, as a scene change does.
+class ReactingScene : public ProbeScene {
+  public:
+    void frameHandler(platform::Event& event) {
+        if (frameStep()) {
+            if (atLabel("start")) {
+                reactions.push_back("start");
+                movie().gotoAndStop(labelFrame("rest"));
+            }
+            if (atLabel("rest")) reactions.push_back("rest");
+            if (atLabel("anim")) {
+                reactions.push_back("anim");
+                return;
+            }
+        }
+        sceneFrameHandler(&event);
+    }
+    std::vector<std::string> reactions;
+};
+
+TEST_F(LevelSceneTest, ALabelReactionRunsOncePerFrameShownWhenNestedFramesReenterTheHandler) {
+    world->loadMovie(SceneFixtureMovies::sceneMovie());
+    auto scene = world->enter<ReactingScene>();
+    scene->listen(platform::Event::FRAME_CONSTRUCTED, &ReactingScene::frameHandler);
+    // Another clip jumping after the scene's handler in the same frame re-enters the handler.
+    auto stopper = scene->clip("stopper");
+    platform::Listener jumpOther(
+        [&](platform::Event&) { stopper->gotoAndStop(stopper->currentFrame() == 1 ? 2 : 1); });
+    auto other = std::make_shared<platform::Sprite>();
+    other->addEventListener(platform::Event::FRAME_CONSTRUCTED, jumpOther);
+
+    // The jump to "rest" made inside the "start" reaction: its nested frame reacts to "rest"; the
+    // outer pass, which would find "rest" too, does not.
+    scene->gotoFrameStop(2);
+    SceneWorld::tick();
+    EXPECT_EQ(scene->reactions, (std::vector<std::string>{"start", "rest"}));
+    EXPECT_EQ(scene->_prevFrame, 12);
+
+    // "anim" leaves before recording; the nested frame of the other clip's jump, in the same tick,
+    // does not react again, and records the frame as the pass's end, so no later pass does either.
+    scene->reactions.clear();
+    scene->movie().gotoAndStop(scene->labelFrame("anim"));
+    EXPECT_EQ(scene->reactions, std::vector<std::string>{"anim"});
+    SceneWorld::tick(2);
+    EXPECT_EQ(scene->reactions, std::vector<std::string>{"anim"});
+    other->removeEventListener(platform::Event::FRAME_CONSTRUCTED, jumpOther);
+}
+
 // ---- The scene keeps to its own movie ----
 
 TEST_F(LevelSceneTest, ALeftSceneKeepsActingOnItsOwnMovieDuringTheNextLoad) {

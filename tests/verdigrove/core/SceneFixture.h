@@ -144,6 +144,7 @@ class ProbeScene : public LevelScene {
     using LevelScene::removeAllChildren;
     using LevelScene::removeTravelButtons;
     using LevelScene::runLabelFrame;
+    using LevelScene::movie;
     using LevelScene::sceneFrameHandler;
     using LevelScene::sceneRecord;
     using LevelScene::tweenFrom;

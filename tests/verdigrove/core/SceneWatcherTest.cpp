@@ -268,3 +268,25 @@ TEST_F(SceneWatcherTest, EventCarriesItsWatcherAndClonesAsItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneWatcherTest, AListenerJumpingTheClipReentersTheWatcherAndEachLabelIsReportedOnce) {
+    auto c = clip(10, {{"one", 3}, {"two", 6}});
+    c->gotoAndStop(2);
+    auto w = SceneWatcher::create();
+    std::vector<std::string> labels;
+    w->addEventListener(SceneWatcherEvent::LABEL_REACHED, platform::Listener([&](platform::Event&) {
+                            labels.push_back(*c->currentFrameLabel());
+                            // Its nested frame ends with an "exitFrame" that the watcher sees first.
+                            if (c->currentFrame() == 3) c->gotoAndStop(6);
+                        }));
+    w->watch(c);
+    c->play();
+    tick(3);
+    EXPECT_EQ(labels, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(c->currentFrame(), 6);
+    w->destroy();
+}
+
+}  // namespace
