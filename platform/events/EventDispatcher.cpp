@@ -17,9 +17,12 @@ struct BroadcastEntry {
 constexpr std::array<const char*, 3> kBroadcastTypes = {Event::ENTER_FRAME, Event::FRAME_CONSTRUCTED,
                                                         Event::EXIT_FRAME};
 
+// Only called for the three broadcast types (isBroadcastType).
 std::vector<BroadcastEntry>& broadcastList(const std::string& type) {
-    static std::unordered_map<std::string, std::vector<BroadcastEntry>> lists;
-    return lists[type];
+    static std::array<std::vector<BroadcastEntry>, kBroadcastTypes.size()> lists;
+    for (size_t i = 0; i + 1 < kBroadcastTypes.size(); ++i)
+        if (type == kBroadcastTypes[i]) return lists[i];
+    return lists.back();
 }
 
 }  // namespace
@@ -167,12 +170,18 @@ void EventDispatcher::broadcast(const std::string& type) {
                                  [](const BroadcastEntry& b) { return b.token->object == nullptr; }),
                   targets.end());
     const auto snapshot = targets;
+    // The frame events have no capture or bubble phase: each object hears its own, at target.
+    Event event(type);
     for (const auto& b : snapshot) {
         if (b.token->object == nullptr) continue;
         auto hold = b.dispatcher->sharedSelf();
         if (!b.dispatcher->hasEventListener(type)) continue;
-        Event event(type);
-        b.dispatcher->dispatchCaught(event);
+        event.target_ = b.dispatcher;
+        event.targetHold_ = std::dynamic_pointer_cast<EventDispatcher>(hold);
+        event.stopped_ = event.stoppedImmediate_ = event.prevented_ = false;
+        b.dispatcher->runListeners(event, EventPhase::AtTarget, true);
+        event.currentTarget_ = nullptr;
+        event.phase_ = EventPhase::None;
     }
 }
 

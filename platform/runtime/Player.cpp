@@ -103,6 +103,7 @@ void Player::tick() {
     EventDispatcher::broadcast(Event::ENTER_FRAME);
     constructPending();
     EventDispatcher::broadcast(Event::FRAME_CONSTRUCTED);
+    actionsDue_ = false;
     guarded("frame action", [&] { stage->runFrameActions(); });
     EventDispatcher::broadcast(Event::EXIT_FRAME);
     endPass();
@@ -134,8 +135,11 @@ bool Player::runNestedFrame(DisplayObject& initiator) {
     constructPending();
     EventDispatcher::broadcast(Event::FRAME_CONSTRUCTED);
     guarded("frame action", [&] {
-        stage->runFrameActions();
-        if (!initiator.stage()) initiator.runFrameActions();
+        if (actionsDue_) {
+            actionsDue_ = false;
+            stage->runFrameActions();
+        }
+        initiator.runFrameActions();
     });
     EventDispatcher::broadcast(Event::EXIT_FRAME);
     return true;

@@ -84,6 +84,10 @@ class Player {
     uint64_t framePass() const { return passes_.empty() ? idlePass_ : passes_.back(); }
     // Clips with children still to place at step 5 (or at the next nested frame).
     void scheduleConstruction(const std::shared_ptr<DisplayObject>& clip);
+    // Frame actions became due other than by a jump (a clip advanced or was made): the next nested
+    // frame walks the stage for them. Otherwise a nested frame runs only the jumping clip's own
+    // (and its children's); the tick's own pass always walks.
+    void noteFrameActionsDue() { actionsDue_ = true; }
 
     // Last pointer position in stage coordinates (mouseX/mouseY read it).
     const Point& pointer() const { return pointer_; }
@@ -121,6 +125,7 @@ class Player {
     Point pointer_;
     int nextId_ = 0;
     int nestedDepth_ = 0;
+    bool actionsDue_ = true;
     uint64_t passCounter_ = 1;
     uint64_t idlePass_ = 1;
     std::vector<uint64_t> passes_;

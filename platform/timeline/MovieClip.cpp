@@ -124,6 +124,11 @@ int MovieClip::frameOf(const std::string& label) const {
     return frame;
 }
 
+void MovieClip::markActionsDue() {
+    actionsDue_ = true;
+    Player::instance().noteFrameActionsDue();
+}
+
 int MovieClip::clampFrame(int frame) const {
     return std::clamp(frame, 1, totalFrames());
 }
@@ -145,6 +150,7 @@ void MovieClip::jump(int frame, bool play) {
         showFrame(frame, full, true);
         // A listener of the children may have jumped again; that jump ran its own nested frame.
         if (generation_ != generation && timeline_) return;
+        // The nested frame runs the jumped clip's own actions whatever else it skips.
         if (moved) actionsDue_ = true;
     }
     Player::instance().runNestedFrame(*this);
@@ -168,7 +174,7 @@ void MovieClip::attachTimeline(std::shared_ptr<const MovieDefinition> movie, int
     slots_.assign(timeline_->children.size(), Slot{});
     currentFrame_ = 1;
     showFrame(1, true, true);
-    actionsDue_ = true;
+    markActionsDue();
 }
 
 void MovieClip::showFrame(int frame, bool full, bool construct) {
@@ -414,7 +420,7 @@ void MovieClip::advanceTimelines() {
             const uint64_t generation = generation_ + 1;
             // Arrivals wait for step 5, after "enterFrame".
             showFrame(next, next == 1 || constructPending_, false);
-            if (generation_ == generation) actionsDue_ = true;
+            if (generation_ == generation) markActionsDue();
         }
     }
     DisplayObjectContainer::advanceTimelines();

@@ -119,6 +119,7 @@ class MovieClip : public Sprite {
     void jump(int frame, bool play);
     int frameOf(const std::string& label) const;
     int clampFrame(int frame) const;
+    void markActionsDue();
     // Brings the display list to `frame`: every placement when `full`, else only those that change
     // when stepping on from the frame before. Arrivals are placed now when `construct`, else at the
     // Player's construction step.

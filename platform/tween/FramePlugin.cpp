@@ -18,7 +18,9 @@ class FrameChannel : public TweenChannel {
     void render(double ratio) override {
         const int last = std::max(1, clip_.totalFrames());
         const double f = std::floor(start_ + change_ * ratio + 0.5);
-        clip_.gotoAndStop(static_cast<int>(std::clamp(f, 1.0, static_cast<double>(last))));
+        const int frame = static_cast<int>(std::clamp(f, 1.0, static_cast<double>(last)));
+        // As the runtime's kit: a jump (with its nested frame) only when the frame changes.
+        if (frame != clip_.currentFrame()) clip_.gotoAndStop(frame);
     }
 
   private:

@@ -29,6 +29,9 @@ class Scene11Test : public SceneVisitTest {
             if (prepare) prepare(r);
         });
         ASSERT_TRUE(tickUntil([&] { return armed(); }, 100));
+        // The rest is entered inside the jump that `goToRest` makes; its `frameCheck` reacts once
+        // more at the next pass, which re-arms and stops the pears: let that pass come first.
+        tick();
     }
     // Opens the picker with the party button and taps a member ("l", "v", "h", "m", "p").
     void choose(const std::string& member) {
