@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        verdigrove::app::InputScript::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.script");
+        verdigrove::app::InputScript::parse(std::string(reinterpret_cast<const char*>(data), size),
+                                            "fuzz.script");
     } catch (const platform::ArgumentError&) {
     }
     return 0;

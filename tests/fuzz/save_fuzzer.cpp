@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::Value stored;
     try {
-        stored = platform::SharedObject::dataFromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+        stored = platform::SharedObject::dataFromBytes(
+            std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const platform::ArgumentError&) {
         return 0;  // a malformed save: moved aside by the caller
     }
