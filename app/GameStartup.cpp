@@ -7,6 +7,7 @@
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/PomelinIOS.h"
+#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/core/verdigroveIpad.h"
 #include "verdigrove/level01/Level01.h"
 
@@ -17,6 +18,7 @@ GameStartup::GameStartup(bool console) : console_(console) {}
 GameStartup::~GameStartup() = default;
 
 void GameStartup::start() {
+    verdigrove::core::assets::EmbeddedAssets::require();
     // The runtime learns the packaged extensions from the application's descriptor before launch.
     GameCenterIosExtension::registerExtension();
     verdigrove::level01::Level01::registerLevel();

@@ -3,10 +3,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/Error.h"
+#include "platform/core/Excerpt.h"
 
 namespace verdigrove::app {
 
@@ -45,7 +47,7 @@ uint64_t count(const std::string& word, const std::string& where, const char* wh
     uint64_t n = 0;
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
     if (ec != std::errc() || ptr != word.data() + word.size())
-        throw ArgumentError(where + what + " must be a whole number, not '" + word + "'");
+        throw ArgumentError(where + what + " must be a whole number, not '" + platform::excerpt(word) + "'");
     return n;
 }
 
@@ -53,7 +55,7 @@ double coordinate(const std::string& word, const std::string& where) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
     if (ec != std::errc() || ptr != word.data() + word.size() || !std::isfinite(v))
-        throw ArgumentError(where + "a coordinate must be a number, not '" + word + "'");
+        throw ArgumentError(where + "a coordinate must be a number, not '" + platform::excerpt(word) + "'");
     return v;
 }
 
@@ -120,7 +122,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
             delay();
         } else {
             throw ArgumentError(where + "a line starts with 'at FRAME', 'after LABEL' or 'then', not '" +
-                                when + "'");
+                                platform::excerpt(when) + "'");
         }
         const std::string action = next("an action (tap, press, move or release)");
         if (action == "tap") {
@@ -132,7 +134,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
         } else if (action == "release") {
             a.kind = Kind::Release;
         } else {
-            throw ArgumentError(where + "unknown action '" + action + "' (tap, press, move or release)");
+            throw ArgumentError(where + "unknown action '" + platform::excerpt(action) +
+                                "' (tap, press, move or release)");
         }
         const std::string& first = next("x or @clip");
         if (first.size() > 1 && first[0] == '@') {
@@ -147,15 +150,19 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
             if (f < 1 || f > 10) throw ArgumentError(where + "fingers are numbered 1 to 10");
             a.finger = static_cast<int>(f);
         }
-        if (i < w.size()) throw ArgumentError(where + "unexpected '" + w[i] + "'");
+        if (i < w.size()) throw ArgumentError(where + "unexpected '" + platform::excerpt(w[i]) + "'");
         script.actions.push_back(a);
     }
     return script;
 }
 
 InputScript InputScript::load(const std::string& path) {
+    // A directory opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw ArgumentError("--script: '" + platform::excerpt(path) + "' is a directory");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ArgumentError("--script: cannot read '" + path + "'");
+    if (!in) throw ArgumentError("--script: cannot read '" + platform::excerpt(path) + "'");
     std::stringstream s;
     s << in.rdbuf();
     return parse(s.str(), path);

@@ -77,7 +77,13 @@ int main(int argc, char** argv) {
 
     if (options.movie.empty()) {
         GameStartup game(options.console);
-        game.start();
+        try {
+            game.start();
+        } catch (const platform::Error& e) {
+            std::cerr << "verdigrove: the packaged artwork cannot be read: " << e.message()
+                      << "\nThe game cannot run without it; reinstall the game data (--data).\n";
+            return 1;
+        }
         ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
         SceneReporter scenes(
             player, std::cout,

@@ -9,6 +9,7 @@ PACKAGES=(
   libmpg123-dev
   libpng-dev
   clang-format
+  clang libclang-rt-dev
 )
 
 missing=()

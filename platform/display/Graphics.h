@@ -17,12 +17,16 @@ using Polyline = std::vector<Point>;
 struct FillStyle {
     uint32_t color = 0;  // 0xRRGGBB
     double alpha = 1;
+
+    bool operator==(const FillStyle&) const = default;
 };
 
 struct LineStyle {
     double thickness = 0;  // 0 is a hairline
     uint32_t color = 0;
     double alpha = 1;
+
+    bool operator==(const LineStyle&) const = default;
 };
 
 // A filled region: every sub-path of one beginFill…endFill, filled by the even-odd rule.

@@ -61,7 +61,7 @@ PixelRect targetRect(const BitmapData& target, const std::optional<Rectangle>& c
 class RenderPass {
   public:
     RenderPass(BitmapData& target, const PixelRect& clip)
-        : target_(target), pixels_(target.premultiplied().data()), stride_(target.width()), clip_(clip) {}
+        : pixels_(target.premultiplied().data()), stride_(target.width()), clip_(clip) {}
 
     // `globalToTarget` maps the root's display-list space to target pixels, for masks elsewhere.
     void run(DisplayObject& root, const Matrix& base, const ColorOp& color, const Matrix& globalToTarget) {
@@ -354,7 +354,6 @@ class RenderPass {
         });
     }
 
-    BitmapData& target_;
     uint32_t* pixels_;
     int stride_;
     PixelRect clip_;

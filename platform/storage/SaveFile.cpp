@@ -94,7 +94,9 @@ std::filesystem::path SaveFile::tempPathFor(const std::filesystem::path& path) {
 
 SaveFile::ReadResult SaveFile::read(const std::filesystem::path& path) {
     ReadResult result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking: opening a named pipe for reading would otherwise wait for a writer, and the
+    // kind of file is only known once it is open.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         // A missing file, or a directory on its way that is not one: either way there is no save.
         if (errno == ENOENT || errno == ENOTDIR) return result;

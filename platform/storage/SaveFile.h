@@ -37,6 +37,8 @@ class SaveFile {
         std::string bytes;
         std::string error;  // why it was unreadable
     };
+    // Anything but a regular file (a directory, a named pipe, a device) is Unreadable, found without
+    // blocking.
     static ReadResult read(const std::filesystem::path& path);
 
     // Replaces `path` with `bytes`, creating its directory when needed. Throws IOError naming the step

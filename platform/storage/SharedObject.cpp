@@ -119,12 +119,16 @@ void SharedObject::load() {
     if (read.status == SaveFile::ReadStatus::Missing) return;
     if (read.status == SaveFile::ReadStatus::Unreadable) return preserveUnreadable(read.error);
     try {
-        Value stored = Value::fromJson(read.bytes);
-        if (!stored.isObject()) return preserveUnreadable("not a JSON object");
-        data_ = std::move(stored);
+        data_ = dataFromBytes(read.bytes);
     } catch (const Error& e) {
         preserveUnreadable(e.message());
     }
+}
+
+Value SharedObject::dataFromBytes(std::string_view bytes) {
+    Value stored = Value::fromJson(bytes);
+    if (!stored.isObject()) throw ArgumentError("not a JSON object");
+    return stored;
 }
 
 void SharedObject::preserveUnreadable(const std::string& reason) {

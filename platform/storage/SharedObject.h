@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/values/Value.h"
@@ -55,6 +56,11 @@ class SharedObject : public EventDispatcher {
     // The file name an object name is kept under: letters, digits, "_" and "-" stay, every other byte
     // becomes "%XX", so no name can reach outside the save directory.
     static std::string fileNameFor(const std::string& name);
+
+    // The data a save file holds. Throws ArgumentError saying why when the bytes are not a JSON object
+    // (any fault of the text, a number beyond the range of a double, nesting deeper than
+    // Value::kMaxJsonDepth).
+    static Value dataFromBytes(std::string_view bytes);
 
     // Drops every open instance, as a restart of the application would; the next getLocal reads
     // storage again. For tests.

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Error.h"
+#include "platform/core/Excerpt.h"
 #include "platform/core/NumberText.h"
+#include "platform/values/JsonParser.h"
 
 namespace platform {
 
@@ -15,29 +17,6 @@ namespace {
 
 // Ordered, so symbols keep the order of the file.
 using Json = nlohmann::ordered_json;
-
-// Nesting depth of the text outside strings, so hostile input never reaches the parser's recursion.
-int nesting(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 const char* typeName(const Json& v) {
     if (v.is_object()) return "an object";
@@ -71,7 +50,7 @@ class Reading {
                 std::string list;
                 for (const char* k : keys)
                     list += std::string(list.empty() ? "" : ", ") + k;
-                fail(where, "unknown key \"" + key + "\" (known: " + list + ")");
+                fail(where, "unknown key \"" + excerpt(key) + "\" (known: " + list + ")");
             }
         }
         return v;
@@ -130,7 +109,7 @@ class Reading {
         const std::string s = string(v, where);
         auto hex = [&](char c) -> uint32_t {
             if (!std::isxdigit(static_cast<unsigned char>(c)))
-                fail(where, "bad colour \"" + s + "\" (use #RRGGBB)");
+                fail(where, "bad colour \"" + excerpt(s) + "\" (use #RRGGBB)");
             return static_cast<uint32_t>(
                 std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
         };
@@ -146,7 +125,7 @@ class Reading {
                 c = c * 256 + hex(s[i]) * 17;
             return c;
         }
-        fail(where, "bad colour \"" + s + "\" (use #RRGGBB)");
+        fail(where, "bad colour \"" + excerpt(s) + "\" (use #RRGGBB)");
     }
 
     std::vector<double> numbers(const Json& v, const std::string& where, size_t count) const {
@@ -203,7 +182,7 @@ class Reading {
                 } else if (kind == "shape") {
                     s.kind = SymbolDefinition::Kind::Shape;
                 } else {
-                    fail(where + ".kind", "unknown kind \"" + kind + "\" (clip, sprite or shape)");
+                    fail(where + ".kind", "unknown kind \"" + excerpt(kind) + "\" (clip, sprite or shape)");
                 }
             }
             if (v.contains("linkage")) {
@@ -389,16 +368,11 @@ bool JsonMovieReader::recognises(std::string_view bytes) const {
 
 std::shared_ptr<MovieDefinition> JsonMovieReader::read(std::string_view bytes,
                                                        const std::string& source) const {
-    if (nesting(bytes) > kMaxNesting)
-        throw IOError(source + ": nested more than " + std::to_string(kMaxNesting) + " levels deep");
     Json doc;
     try {
-        doc = Json::parse(bytes.begin(), bytes.end(), nullptr, true, true);
-    } catch (const Json::exception& e) {
-        std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." → the part after "] ".
-        if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-        throw IOError(source + ": not valid JSON: " + what);
+        doc = JsonParser::parse(bytes, {.maxDepth = kMaxNesting, .comments = true});
+    } catch (const ArgumentError& e) {
+        throw IOError(source + ": not valid JSON: " + e.message());
     }
     auto movie = std::make_shared<MovieDefinition>();
     movie->source = source;

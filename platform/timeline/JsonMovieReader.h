@@ -11,7 +11,7 @@ class JsonMovieReader : public MovieReader {
   public:
     static constexpr const char* kFormat = "verdigrove-movie";
     static constexpr int kVersion = 1;
-    // Deeper nesting than any movie needs is refused before parsing.
+    // Deeper nesting than any movie needs is refused while parsing, before any deep tree is built.
     static constexpr int kMaxNesting = 64;
 
     const char* formatName() const override { return kFormat; }

@@ -12,6 +12,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/NumberText.h"
+#include "platform/values/JsonParser.h"
 
 namespace platform {
 
@@ -259,17 +260,13 @@ Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> me
 Value Value::fromJson(std::string_view text) {
     nlohmann::ordered_json tree;
     try {
-        tree = nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        throw ArgumentError(std::string("Malformed JSON: ") + error.what());
+        tree = JsonParser::parse(text, {.maxDepth = kMaxJsonDepth});
+    } catch (const ArgumentError& error) {
+        throw ArgumentError("Malformed JSON: " + error.message());
     }
 
-    // `depth` counts the arrays and objects around `node`; the limit keeps hostile input from
-    // exhausting the stack here and in the recursive copy and destruction of the result.
-    auto convert = [](auto& self, const nlohmann::ordered_json& node, int depth) -> Value {
-        if (node.is_structured() && depth >= kMaxJsonDepth) {
-            throw ArgumentError("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        }
+    // The parser bounded the depth, so this recursion is bounded too.
+    auto convert = [](auto& self, const nlohmann::ordered_json& node) -> Value {
         using Type = nlohmann::ordered_json::value_t;
         switch (node.type()) {
             case Type::null:
@@ -289,7 +286,7 @@ Value Value::fromJson(std::string_view text) {
                 auto& elements = std::get<std::vector<Value>>(result.data_);
                 elements.reserve(node.size());
                 for (const auto& element : node)
-                    elements.push_back(self(self, element, depth + 1));
+                    elements.push_back(self(self, element));
                 return result;
             }
             case Type::object: {
@@ -298,7 +295,7 @@ Value Value::fromJson(std::string_view text) {
                 auto& members = std::get<Members>(result.data_);
                 members.reserve(node.size());
                 for (const auto& [key, member] : node.items()) {
-                    members.emplace_back(key, std::make_unique<Value>(self(self, member, depth + 1)));
+                    members.emplace_back(key, std::make_unique<Value>(self(self, member)));
                 }
                 return result;
             }
@@ -306,7 +303,7 @@ Value Value::fromJson(std::string_view text) {
                 throw ArgumentError("Unsupported JSON value");
         }
     };
-    return convert(convert, tree, 0);
+    return convert(convert, tree);
 }
 
 const Value::Members& Value::objectMembers() const {

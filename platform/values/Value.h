@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -68,7 +67,8 @@ class Value {
     static Value object(std::initializer_list<std::pair<std::string_view, Value>> members);
 
     // Objects map to objects in key order; integers that fit 32 bits become int, other numbers Number.
-    // Throws ArgumentError on malformed text or nesting deeper than kMaxJsonDepth.
+    // Throws ArgumentError on malformed text, a number beyond the range of a double, or nesting deeper
+    // than kMaxJsonDepth (refused while parsing, so no deep tree is ever built).
     static Value fromJson(std::string_view text);
     static constexpr int kMaxJsonDepth = 512;
 
@@ -91,11 +91,8 @@ class Value {
     bool erase(std::string_view key);       // removes the key itself; false when it was absent
     std::vector<std::string> keys() const;  // insertion order; empty for non-objects
     // `for (const auto& [key, value] : v.members())`, in insertion order; empty for non-objects.
-    auto members() const {
-        return std::views::transform(objectMembers(), [](const Member& member) {
-            return std::pair<const std::string&, const Value&>(member.first, *member.second);
-        });
-    }
+    class MemberView;
+    MemberView members() const;
 
     // Array elements. Writing past the end grows the array with undefined elements. On an object
     // an index is the key of the same digits, as in the runtime.
@@ -140,6 +137,45 @@ class Value {
 
     Storage data_;
 };
+
+// The members of an object as (key, value) pairs. A plain iterator rather than a standard view:
+// clang 14 cannot form views over libstdc++ 12's containers.
+class Value::MemberView {
+  public:
+    class iterator {
+      public:
+        using value_type = std::pair<const std::string&, const Value&>;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        explicit iterator(Members::const_iterator at) : at_(at) {}
+        value_type operator*() const { return {at_->first, *at_->second}; }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const iterator& other) const = default;
+
+      private:
+        Members::const_iterator at_;
+    };
+
+    explicit MemberView(const Members& members) : members_(&members) {}
+    iterator begin() const { return iterator(members_->begin()); }
+    iterator end() const { return iterator(members_->end()); }
+
+  private:
+    const Members* members_;
+};
+
+inline Value::MemberView Value::members() const {
+    return MemberView(objectMembers());
+}
 
 std::ostream& operator<<(std::ostream& out, const Value& value);
 

@@ -449,5 +449,33 @@ TEST(ValueTest, MalformedJsonThrowsArgumentError) {
     EXPECT_NO_THROW(Value::fromJson(deepest));
 }
 
+// Every fault of the text is an ArgumentError, never the JSON library's own exception or a crash.
+TEST(ValueTest, HostileJsonIsMalformedAndNeverBuiltDeep) {
+    struct Case {
+        std::string json;
+        std::string fault;
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<Case> cases{
+        // A deep value followed by another key once crashed copying the value into the object.
+        {R"({"slot": )" + deep + R"(, "next": 1})", "nested more than 512 levels deep"},
+        {"1e384", "number overflow parsing '1e384' at byte 5"},
+        {R"({"a": [1, -1e400]})", "number overflow parsing '-1e400' at byte 16"},
+        {"[\"" + std::string(5000, 'z') + "\x02\"]", "last read: '\"" + std::string(79, 'z') + "...'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 40));
+        try {
+            Value::fromJson(c.json);
+            ADD_FAILURE() << "no error";
+        } catch (const ArgumentError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("Malformed JSON: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+            EXPECT_LT(message.size(), 300u) << message;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

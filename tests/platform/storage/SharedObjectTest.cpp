@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -255,10 +256,17 @@ TEST_F(SharedObjectTest, AnUnusableSaveDirectoryFailsTheFlushCleanly) {
 }
 
 TEST_F(SharedObjectTest, AnUnreadableSaveIsMovedAsideAndTheDataStartsEmpty) {
-    const std::vector<std::string> contents = {"{\"slot0\": {\"type\": ", "[1, 2, 3]", "",
-                                               "\x89PNG\r\n\x1a\n\xff", "\"just text\""};
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<std::string> contents = {"{\"slot0\": {\"type\": ",
+                                               "[1, 2, 3]",
+                                               "",
+                                               "\x89PNG\r\n\x1a\n\xff",
+                                               "\"just text\"",
+                                               "1e384",
+                                               "{\"slotAuto\": {\"scene\": 1e400}}",
+                                               "{\"slotAuto\": " + deep + ", \"slot0\": {}}"};
     for (const std::string& bytes : contents) {
-        SCOPED_TRACE(bytes);
+        SCOPED_TRACE(bytes.substr(0, 40));
         SharedObject::forgetInstances();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -296,6 +304,19 @@ TEST_F(SharedObjectTest, ASaveThatIsNotAFileIsMovedAsideToo) {
     EXPECT_TRUE(fs::is_directory(dir_ / "game.json.corrupt-1" / "inside"));
     so->data()["a"] = 1;
     EXPECT_EQ(so->flush(), "flushed");
+}
+
+// Opening a named pipe for reading would wait for a writer that never comes.
+TEST_F(SharedObjectTest, ANamedPipeIsMovedAsideWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir_ / "game.json").c_str(), 0600), 0) << std::strerror(errno);
+    LogCapture log;
+    auto so = SharedObject::getLocal("game");
+    EXPECT_EQ(so->data().size(), 0u);
+    EXPECT_TRUE(log.contains("not a regular file"));
+    EXPECT_TRUE(fs::is_fifo(dir_ / "game.json.corrupt-1"));
+    so->data()["a"] = 1;
+    EXPECT_EQ(so->flush(), "flushed");
+    EXPECT_EQ(reopen()->data()["a"].toInt(), 1);
 }
 
 // When the damaged file cannot be moved at opening, no flush may write over it before it has been.

@@ -126,6 +126,15 @@ TEST_F(MovieFormatTest, MalformedMoviesAreRejectedNamingTheFileAndTheFault) {
          "symbols.b.linkage: linkage name \"X\" used twice"},
         {R"({"timeline": )" + std::string(200, '[') + std::string(200, ']') + "}",
          "nested more than 64 levels deep"},
+        // A quote inside a comment does not hide the nesting, and a deep value followed by more keys
+        // is refused before it is built.
+        {R"({"timeline": /* " */ )" + std::string(100000, '[') + std::string(100000, ']') +
+             R"(, "symbols": {}})",
+         "not valid JSON: nested more than 64 levels deep"},
+        {R"({"timeline": {"frames": 1e400}})", "not valid JSON: number overflow parsing '1e400' at byte 29"},
+        // A bad token is quoted to its first 80 characters.
+        {R"({"timeline": ")" + std::string(3000, 'a') + "\x01\"}",
+         "; last read: '\"" + std::string(79, 'a') + "...'"},
         {R"({"timeline": {"frames": 1e300}})", "timeline.frames: number out of range"},
     };
     for (const auto& c : cases) {

@@ -13,13 +13,19 @@
 
 namespace verdigrove::core::assets {
 
+void EmbeddedAssets::require() {
+    platform::FileStream stream;
+    const platform::File file = platform::File::applicationDirectory().resolvePath(PATH);
+    stream.open(file, "read");
+    const std::string bytes = stream.readUTFBytes(stream.bytesAvailable());
+    stream.close();
+    platform::SymbolLibrary::instance().registerMovie(
+        platform::MovieReader::decode(bytes, file.nativePath()));
+}
+
 bool EmbeddedAssets::load() {
     try {
-        platform::FileStream stream;
-        stream.open(platform::File::applicationDirectory().resolvePath(PATH), "read");
-        const std::string bytes = stream.readUTFBytes(stream.bytesAvailable());
-        stream.close();
-        platform::SymbolLibrary::instance().registerMovie(platform::MovieReader::decode(bytes, PATH));
+        require();
         return true;
     } catch (const std::exception& e) {
         platform::Log::write(std::string("Embedded assets unreadable: ") + platform::errorMessage(e));

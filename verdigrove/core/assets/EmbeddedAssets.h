@@ -22,6 +22,9 @@ class EmbeddedAssets {
     // Reads the movie and exports its symbols. An unreadable or malformed file is reported on the
     // log and answers false; whatever was exported before stays.
     static bool load();
+    // The same, for a start that cannot go on without it: a fault throws platform::IOError saying
+    // which file and why.
+    static void require();
     static bool has(const std::string& className);
     // A fresh instance of the class, or null (with a log line) when the artwork has no such class.
     static std::shared_ptr<platform::DisplayObject> create(const std::string& className);
