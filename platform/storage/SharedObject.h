@@ -56,6 +56,10 @@ class SharedObject : public EventDispatcher {
     // becomes "%XX", so no name can reach outside the save directory.
     static std::string fileNameFor(const std::string& name);
 
+    // Writes every open object that holds data or has a file, as the runtime does when the
+    // application closes. A failure is reported as flush() reports it and the others are still written.
+    static void flushAll();
+
     // Drops every open instance, as a restart of the application would; the next getLocal reads
     // storage again. For tests.
     static void forgetInstances();
