@@ -43,6 +43,7 @@ struct GameWindowTest : ::testing::Test {
     }
     ~GameWindowTest() override {
         SDL_Quit();
+        platform::SharedObject::forgetInstances();
         std::error_code ec;
         fs::remove_all(saves, ec);
     }
@@ -110,6 +111,17 @@ TEST_F(GameWindowTest, TheMouseTapsTheMenusPlayButtonAndClosingTheWindowEndsTheR
     platform::SharedObject::getLocal("window-test")->data()["unflushed"] = true;
     EXPECT_EQ(window.play(0, [] { return true; }), 0);
     EXPECT_TRUE(fs::exists(saves / "window-test.json"));
+}
+
+TEST_F(GameWindowTest, TheGamesOwnQuitEndsTheRunWithItsCodeAndTheSavesWritten) {
+    GameWindow window(player, RunnerOptions::parse({"--window", "--mute"}), nullptr);
+    EXPECT_FALSE(window.sound());
+    platform::SharedObject::getLocal("window-test")->data()["unflushed"] = true;
+    auto& application = platform::NativeApplication::nativeApplication();
+    application.exit(3);
+    EXPECT_EQ(window.play(0, [&] { return !application.exitRequested(); }), 3);
+    EXPECT_TRUE(fs::exists(saves / "window-test.json"));
+    application.reset();
 }
 
 TEST(GameWindowOptionsTest, TheWindowTakesAScaleAndMuteButNoMovieOrWavFile) {
