@@ -1,10 +1,12 @@
 #include "app/RunnerOptions.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 
 #include "platform/core/Error.h"
+#include "platform/core/NumberText.h"
 
 namespace verdigrove::app {
 
@@ -38,6 +40,16 @@ std::string existingDirectory(const std::string& option, const std::string& valu
     if (value.empty() || !std::filesystem::is_directory(value, ec))
         throw ArgumentError("--" + option + ": '" + value + "' is not a directory");
     return value;
+}
+
+double factor(const std::string& option, const std::string& value, double least, double most) {
+    double n = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, n, std::chars_format::fixed);
+    if (value.empty() || error != std::errc() || stop != end || !(n >= least && n <= most))
+        throw ArgumentError("--" + option + " wants a number from " + platform::numberText(least) + " to " +
+                            platform::numberText(most) + ", not '" + value + "'");
+    return n;
 }
 
 std::string nonEmpty(const std::string& option, const std::string& value) {
@@ -94,6 +106,12 @@ const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
          }},
         {"audio-out", "FILE", "write what the game plays to a WAV file",
          [](RunnerOptions& o, const std::string& v) { o.audioOut = nonEmpty("audio-out", v); }},
+        {"window", nullptr, "play in a window: the mouse is the finger, sound goes to the audio device",
+         [](RunnerOptions& o, const std::string&) { o.window = true; }},
+        {"scale", "F", "the window's size against the stage's 1024 x 640 (0.25 to 4; default 1)",
+         [](RunnerOptions& o, const std::string& v) { o.scale = factor("scale", v, 0.25, 4); }},
+        {"mute", nullptr, "with --window: leave the audio device closed",
+         [](RunnerOptions& o, const std::string&) { o.mute = true; }},
         {"help", nullptr, "show this help", [](RunnerOptions& o, const std::string&) { o.help = true; }},
     };
     return options;
@@ -129,13 +147,16 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string>& args) {
         }
         option->apply(o, *value);
     }
+    if (o.window && !o.movie.empty()) throw ArgumentError("--window plays the game, not a --movie");
+    if (o.window && !o.audioOut.empty())
+        throw ArgumentError("--window plays its sound, not into --audio-out");
     return o;
 }
 
 std::string RunnerOptions::usage() {
     std::string text =
         "Usage: verdigrove [OPTION]...\n"
-        "Runs the game headless on a virtual clock.\n\n";
+        "Runs the game headless on a virtual clock, or in a window (--window).\n\n";
     for (const Option& o : table()) {
         std::string left = std::string("  --") + o.name + (o.valueName ? std::string(" ") + o.valueName : "");
         if (left.size() < 20) {

@@ -29,6 +29,9 @@ struct RunnerOptions {
     bool sceneSnapshots = false;    // --scene-snapshots: a PNG of each scene the party enters
     int untilLevel = 0;             // --until-level: end the run when that level is requested
     int untilScene = 0;             // --until-scene: end the run when a scene of that id is shown
+    bool window = false;            // --window: play in a window with the mouse and sound
+    double scale = 1;               // --scale: the window's size against the stage's
+    bool mute = false;              // --mute: no sound device in the window
 
     struct Option {
         const char* name;       // without the leading "--"

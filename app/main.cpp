@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "app/GameWindow.h"
 #include "app/InputScript.h"
 #include "app/MoviePlayback.h"
 #include "app/RunnerOptions.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     });
     platform::SnapshotWriter snapshots({options.snapshotEvery, options.snapshotAt,
                                         options.snapshotDir.empty() ? "snapshots" : options.snapshotDir});
-    if (options.snapshotEvery > 0 || options.snapshotAt > 0) snapshots.attach(player);
+    if ((options.snapshotEvery > 0 || options.snapshotAt > 0) && !options.window) snapshots.attach(player);
     auto& application = platform::NativeApplication::nativeApplication();
 
     if (options.seed) platform::Random::seed(*options.seed);
@@ -76,6 +77,13 @@ int main(int argc, char** argv) {
     } audioOutputCloser;
 
     if (options.movie.empty()) {
+        std::unique_ptr<GameWindow> window;
+        try {
+            if (options.window) window = std::make_unique<GameWindow>(player, options, &snapshots);
+        } catch (const platform::Error& e) {
+            std::cerr << "verdigrove: " << e.message() << '\n';
+            return 1;
+        }
         GameStartup game(options.console);
         try {
             game.start();
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
             {options.sceneSnapshots, options.snapshotDir.empty() ? "snapshots" : options.snapshotDir,
              options.untilLevel, options.untilScene});
         const auto going = [&] { return !application.exitRequested() && !scenes.finished(); };
+        if (window) return window->play(options.frames, going);
         if (options.frames > 0 && !options.realtime) {
             for (uint64_t i = 0; i < options.frames && going(); ++i)
                 player.tick();

@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libmpg123-dev
   libpng-dev
+  libsdl2-dev
   clang-format
   clang libclang-rt-dev
 )

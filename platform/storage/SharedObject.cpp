@@ -91,6 +91,18 @@ void SharedObject::forgetInstances() {
     instances().clear();
 }
 
+void SharedObject::flushAll() {
+    for (auto& [key, object] : instances()) {
+        std::error_code ec;
+        if (object->data_.size() == 0 && !std::filesystem::exists(object->path_, ec)) continue;
+        try {
+            object->flush();
+        } catch (const Error&) {
+            // Already on the log and sent as "netStatus".
+        }
+    }
+}
+
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const std::string& localPath,
                                                      bool secure) {
     const std::string fileName = fileNameFor(name);

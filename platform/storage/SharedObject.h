@@ -62,6 +62,10 @@ class SharedObject : public EventDispatcher {
     // Value::kMaxJsonDepth).
     static Value dataFromBytes(std::string_view bytes);
 
+    // Writes every open object that holds data or has a file, as the runtime does when the
+    // application closes. A failure is reported as flush() reports it and the others are still written.
+    static void flushAll();
+
     // Drops every open instance, as a restart of the application would; the next getLocal reads
     // storage again. For tests.
     static void forgetInstances();

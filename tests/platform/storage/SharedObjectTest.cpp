@@ -380,3 +380,19 @@ TEST_F(SharedObjectTest, NamesCannotReachOutsideTheSaveDirectory) {
 }
 
 }  // namespace
+
+TEST_F(SharedObjectTest, ClosingTheApplicationWritesWhatWasNotFlushed) {
+    auto game = SharedObject::getLocal("game");
+    game->data()["settings"]["volume"] = 0.5;  // changed, never flushed
+    auto stored = SharedObject::getLocal("stored");
+    stored->data()["slot"] = 1;
+    stored->flush();
+    stored->data().erase("slot");  // emptied since
+    SharedObject::getLocal("untouched");
+
+    SharedObject::flushAll();
+
+    EXPECT_DOUBLE_EQ(reopen("game")->data()["settings"]["volume"].toNumber(), 0.5);
+    EXPECT_EQ(reopen("stored")->data().size(), 0u);
+    EXPECT_FALSE(fs::exists(dir_ / "untouched.json"));  // nothing to keep, no file made
+}
