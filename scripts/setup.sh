@@ -8,6 +8,8 @@ PACKAGES=(
   nlohmann-json3-dev
   libmpg123-dev
   libpng-dev
+  libfreetype-dev fonts-dejavu-core
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   clang-format
 )
 

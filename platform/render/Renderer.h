@@ -14,9 +14,11 @@ namespace platform {
 class BitmapData;
 
 // The software renderer: draws the display list into a BitmapData. It draws Graphics fills (even-odd,
-// as the runtime fills) and strokes (round joins and caps), text-box backgrounds with blocks for
-// glyphs, and follows transforms, alpha, visibility, colour transforms and colour-matrix filters,
-// scroll rectangles and masks. Other filters and blend modes are not drawn. Edges are antialiased.
+// as the runtime fills) and strokes (round joins and caps), text fields (background and glyphs of
+// FontFace, clipped to the box), the current pictures of films in Video objects and on the stage's
+// video surface, and follows transforms, alpha, visibility, colour transforms and colour-matrix
+// filters, scroll rectangles and masks. Other filters and blend modes are not drawn. Edges are
+// antialiased.
 //
 // Alpha works as in the runtime: a container's alpha multiplies into each descendant's colours,
 // so overlapping children of a half-transparent container show through each other.
