@@ -48,10 +48,11 @@ TEST(TextFieldTest, LinesBreakAtLineEndsAndWrapAtSpacesWithinTheBox) {
         std::vector<std::string> lines;
     };
     const double twoWords = 2 * word + space + 2 * TextLayout::kGutter + 1;
-    for (const Case& c : {Case{"line ends", 400, false, "aaaa\nbbbb\r\ncccc\r", {"aaaa", "bbbb", "cccc", ""}},
-                          Case{"no wrap", twoWords, false, "aaaa bbbb cccc", {"aaaa bbbb cccc"}},
-                          Case{"wrap", twoWords, true, "aaaa bbbb cccc dddd e", {"aaaa bbbb", "cccc dddd", "e"}},
-                          Case{"long word", word / 2 + 2 * TextLayout::kGutter, true, "aaaa", {"aa", "aa"}}}) {
+    for (const Case& c :
+         {Case{"line ends", 400, false, "aaaa\nbbbb\r\ncccc\r", {"aaaa", "bbbb", "cccc", ""}},
+          Case{"no wrap", twoWords, false, "aaaa bbbb cccc", {"aaaa bbbb cccc"}},
+          Case{"wrap", twoWords, true, "aaaa bbbb cccc dddd e", {"aaaa bbbb", "cccc dddd", "e"}},
+          Case{"long word", word / 2 + 2 * TextLayout::kGutter, true, "aaaa", {"aa", "aa"}}}) {
         SCOPED_TRACE(c.label);
         const auto f = field(c.width, c.wrap, c.text);
         EXPECT_EQ(lineTexts(*f), c.lines);

@@ -182,7 +182,8 @@ TEST_F(FilmTest, DamagedFilmsEndAndAreReported) {
         for (uint64_t size : {0ull, 7ull, 0xFFFFFFFFull}) {
             std::string bytes = good;
             setBigEndian32(bytes, at, size);
-            cases.push_back({"box at " + std::to_string(at) + " of size " + std::to_string(size), bytes, false});
+            cases.push_back(
+                {"box at " + std::to_string(at) + " of size " + std::to_string(size), bytes, false});
         }
         std::string bytes = good;
         setBigEndian32(bytes, at, bigEndian32(good, at) + 1000);

@@ -277,7 +277,8 @@ int strokesAlong(const BitmapData& bitmap, int y, int x0, int x1) {
     return runs;
 }
 
-std::shared_ptr<TextField> textField(const std::string& text, double size, double x, double y, double w, double h) {
+std::shared_ptr<TextField> textField(const std::string& text, double size, double x, double y, double w,
+                                     double h) {
     auto field = std::make_shared<TextField>();
     TextFormat format;
     format.size = size;
@@ -330,7 +331,8 @@ TEST_F(RendererTest, TextTakesItsColourAndTheFieldsAlphaAndTransform) {
         expectPixels(*snapshot(), {{0, 0, kWhite}});
         const uint32_t d = ink.darkest;
         for (int shift : {0, 8, 16})
-            EXPECT_NEAR(static_cast<int>((d >> shift) & 0xFF), static_cast<int>((c.darkest >> shift) & 0xFF), 3);
+            EXPECT_NEAR(static_cast<int>((d >> shift) & 0xFF), static_cast<int>((c.darkest >> shift) & 0xFF),
+                        3);
         EXPECT_EQ(ink.bottom - ink.top > ink.right - ink.left, c.tall);
     }
 }
@@ -341,14 +343,15 @@ TEST_F(RendererTest, TextIsClippedToItsBoxAlignedAndWrapped) {
         const char* text;
         const char* align;
         bool wrap;
-        double left, right;   // where the ink may lie, in stage pixels
-        int lines;            // rows of letters
+        double left, right;  // where the ink may lie, in stage pixels
+        int lines;           // rows of letters
     };
     // The box: x 20…140, y 20…120; lines are 24 pixels apart.
-    for (const Case& c : {Case{"left", "I", "left", false, 20, 40, 1}, Case{"centre", "I", "center", false, 70, 90, 1},
-                          Case{"right", "I", "right", false, 120, 140, 1},
-                          Case{"clipped", "WWWWWWWWWWWWWWW", "left", false, 20, 140, 1},
-                          Case{"wrapped", "WW WW WW WW WW", "left", true, 20, 140, 3}}) {
+    for (const Case& c :
+         {Case{"left", "I", "left", false, 20, 40, 1}, Case{"centre", "I", "center", false, 70, 90, 1},
+          Case{"right", "I", "right", false, 120, 140, 1},
+          Case{"clipped", "WWWWWWWWWWWWWWW", "left", false, 20, 140, 1},
+          Case{"wrapped", "WW WW WW WW WW", "left", true, 20, 140, 3}}) {
         SCOPED_TRACE(c.label);
         Player::reset({200, 150, 25});
         auto field = textField(c.text, 20, 20, 20, 120, 100);
