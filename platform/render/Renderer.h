@@ -24,11 +24,12 @@ class BitmapData;
 // so overlapping children of a half-transparent container show through each other.
 class Renderer {
   public:
-    // Drawn after the background and before the display list: where the stage's video surface goes.
+    // Drawn after the background, before the stage's video surface and the display list.
     using Underlay = std::function<void(BitmapData& target, const Matrix& stageToTarget)>;
     static void setStageUnderlay(Underlay underlay);
 
-    // The whole stage as it shows: `background` (0xAARRGGBB), the underlay, then every child.
+    // The whole stage as it shows: `background` (0xAARRGGBB), the underlay, the stage's video
+    // surface, then every child.
     static void renderStage(Stage& stage, BitmapData& target, uint32_t background = 0xFFFFFFFF,
                             const Matrix& stageToTarget = {});
 
