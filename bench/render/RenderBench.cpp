@@ -93,7 +93,8 @@ void BM_RenderStageOf300ShapesWithConsoleText(benchmark::State& state) {
     console->setWidth(400);
     console->setHeight(600);
     for (int i = 0; i < 20; ++i)
-        console->appendText("videoStatusHandler:NetStream.Play.Start cacheSounds:" + std::to_string(i) + "\n");
+        console->appendText("videoStatusHandler:NetStream.Play.Start cacheSounds:" + std::to_string(i) +
+                            "\n");
     player.stage().addChild(console);
     BitmapData frame(960, 600, false, 0xFFFFFFFF);
     for (auto _ : state) {

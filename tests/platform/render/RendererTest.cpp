@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -11,6 +10,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/files/File.h"
+#include "platform/media/NetConnection.h"
+#include "platform/media/NetStream.h"
+#include "platform/media/StageVideo.h"
+#include "platform/media/Video.h"
+#include "platform/media/VideoService.h"
 #include "platform/render/BitmapData.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SnapshotWriter.h"
@@ -382,6 +387,50 @@ TEST_F(RendererTest, ScrolledTextShowsItsLaterLinesAtTheTop) {
     const Ink after = inkOf(*snapshot());
     EXPECT_GT(after.count, before * 2);
     EXPECT_LE(after.bottom, 44);
+}
+
+// The bundled intro film, 160 × 100, as a Video on the list and on the stage's video surface.
+TEST_F(RendererTest, FilmsShowTheirCurrentPictureInVideosAndBehindTheList) {
+    const auto savedData = File::dataDirectory();
+    File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
+    VideoService::instance().setStageVideoAvailable(true);
+    auto connection = std::make_shared<NetConnection>();
+    connection->connect(nullptr);
+    auto stream = std::make_shared<NetStream>(connection);
+    auto surface = VideoService::instance().stageVideos().at(0);
+    surface->setViewPort(Rectangle(0, 0, 100, 150));
+    surface->attachNetStream(stream);
+    auto video = std::make_shared<Video>(60, 40);
+    video->attachNetStream(stream);
+    video->setX(110);
+    video->setY(20);
+    video->setScaleX(1.25);  // x 110…185, y 20…60
+    stage().addChild(video);
+    stage().addChild(rect(kRed, 40, 60, 20, 20));
+    stream->play("data/video/intro.mp4");
+    expectPixels(*snapshot(),
+                 {{50, 30, kWhite}, {150, 40, kWhite}});  // nothing shows before the first picture
+    for (int i = 0; i < 25; ++i)
+        Player::instance().tick();
+    auto bitmap = snapshot();
+    auto colours = [&](int x0, int y0, int x1, int y1) {
+        std::vector<uint32_t> seen;
+        for (int y = y0; y < y1; y += 3) {
+            for (int x = x0; x < x1; x += 3) {
+                const uint32_t p = bitmap->getPixel(x, y) & 0xF0F0F0;
+                if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
+            }
+        }
+        return seen.size();
+    };
+    EXPECT_GT(colours(0, 0, 100, 150), 10u);
+    EXPECT_GT(colours(110, 20, 185, 60), 10u);
+    // The list draws over the surface; the video keeps to its box.
+    expectPixels(*bitmap, {{50, 70, kRed}, {105, 40, kWhite}, {190, 40, kWhite}, {150, 65, kWhite}});
+    stream->close();
+    expectPixels(*snapshot(), {{50, 30, kWhite}, {150, 40, kWhite}});
+    VideoService::instance().setStageVideoAvailable(false);
+    File::setDataDirectory(savedData);
 }
 
 TEST_F(RendererTest, TheStageUnderlayIsDrawnBehindEverything) {
