@@ -21,6 +21,7 @@ void TextField::setText(const std::string& t) {
 
 void TextField::appendText(const std::string& t) {
     text_ += t;
+    if (layout_ && autoSize_ == "none") return layout_->append(t);
     changed();
 }
 

@@ -44,25 +44,47 @@ std::u32string TextLayout::decode(std::string_view text) {
     return out;
 }
 
-TextLayout::TextLayout(std::string_view text, const TextFormat& format, double boxWidth, bool wordWrap) {
-    const double size = format.size;
-    FontFace* face = FontFace::get(format.bold);
-    lineHeight_ = size * 1.2;
+TextLayout::TextLayout(std::string_view text, const TextFormat& format, double boxWidth, bool wordWrap)
+    : face_(FontFace::get(format.bold)),
+      size_(format.size),
+      room_(std::max(0.0, boxWidth - 2 * kGutter)),
+      align_(format.align),
+      wordWrap_(wordWrap) {
+    lineHeight_ = size_ * 1.2;
     // Half the spare leading above the letters, the rest below.
-    ascent_ = (face ? face->ascent(size) : size * 0.8) + size * 0.05;
-    auto advance = [&](char32_t c) { return face ? face->advance(c, size) : size * kBlockAdvance; };
-    const double room = std::max(0.0, boxWidth - 2 * kGutter);
+    ascent_ = (face_ ? face_->ascent(size_) : size_ * 0.8) + size_ * 0.05;
+    add(decode(text));
+}
 
-    const std::u32string chars = decode(text);
-    Line line;
-    double pen = 0;
-    size_t lastSpace = 0;  // index in line.glyphs after the last space, 0 when none
+void TextLayout::append(std::string_view text) {
+    add(decode(text));
+}
+
+double TextLayout::advance(char32_t c) const {
+    return face_ ? face_->advance(c, size_) : size_ * kBlockAdvance;
+}
+
+void TextLayout::push(Line line) {
+    textWidth_ = std::max(textWidth_, line.width);
+    const double offset = align_ == "center"  ? (room_ - line.width) / 2
+                          : align_ == "right" ? room_ - line.width
+                                              : 0;
+    for (Glyph& g : line.glyphs)
+        g.x += kGutter + std::max(0.0, offset);
+    lines_.push_back(std::move(line));
+}
+
+void TextLayout::add(const std::u32string& chars) {
+    // The last line stays open to more text: its placed copy goes, and comes back at the end.
+    if (!lines_.empty()) lines_.pop_back();
+    textWidth_ = finishedWidth_;
     auto finish = [&] {
-        line.width = line.glyphs.empty() ? 0 : pen;
-        lines_.push_back(std::move(line));
-        line = Line();
-        pen = 0;
-        lastSpace = 0;
+        open_.width = open_.glyphs.empty() ? 0 : pen_;
+        finishedWidth_ = std::max(finishedWidth_, open_.width);
+        push(std::move(open_));
+        open_ = Line();
+        pen_ = 0;
+        lastSpace_ = 0;
     };
     for (size_t i = 0; i < chars.size(); ++i) {
         char32_t c = chars[i];
@@ -73,42 +95,38 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, double b
         }
         if (c == '\t') c = ' ';
         const double w = advance(c);
-        if (wordWrap && c != ' ' && pen + w > room && !line.glyphs.empty()) {
+        if (wordWrap_ && c != ' ' && pen_ + w > room_ && !open_.glyphs.empty()) {
             // Carry the last word over, or break the word itself when it is all there is.
             Line next;
-            if (lastSpace > 0) {
-                next.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(lastSpace),
-                                   line.glyphs.end());
+            if (lastSpace_ > 0) {
+                next.glyphs.assign(open_.glyphs.begin() + static_cast<std::ptrdiff_t>(lastSpace_),
+                                   open_.glyphs.end());
                 const double shift = next.glyphs.empty() ? 0 : next.glyphs.front().x;
-                pen = next.glyphs.empty() ? 0 : pen - shift;
+                pen_ = next.glyphs.empty() ? 0 : pen_ - shift;
                 for (Glyph& g : next.glyphs)
                     g.x -= shift;
-                line.glyphs.resize(lastSpace);
+                open_.glyphs.resize(lastSpace_);
                 // The line ends at its last visible letter: trailing spaces do not count.
-                while (!line.glyphs.empty() && line.glyphs.back().c == ' ')
-                    line.glyphs.pop_back();
-                line.width = line.glyphs.empty() ? 0 : line.glyphs.back().x + advance(line.glyphs.back().c);
+                while (!open_.glyphs.empty() && open_.glyphs.back().c == ' ')
+                    open_.glyphs.pop_back();
+                open_.width =
+                    open_.glyphs.empty() ? 0 : open_.glyphs.back().x + advance(open_.glyphs.back().c);
             } else {
-                line.width = pen;
-                pen = 0;
+                open_.width = pen_;
+                pen_ = 0;
             }
-            lines_.push_back(std::move(line));
-            line = std::move(next);
-            lastSpace = 0;
+            finishedWidth_ = std::max(finishedWidth_, open_.width);
+            push(std::move(open_));
+            open_ = std::move(next);
+            lastSpace_ = 0;
         }
-        line.glyphs.push_back({c, pen});
-        pen += w;
-        if (c == ' ') lastSpace = line.glyphs.size();
+        open_.glyphs.push_back({c, pen_});
+        pen_ += w;
+        if (c == ' ') lastSpace_ = open_.glyphs.size();
     }
-    finish();
-    for (Line& l : lines_) {
-        textWidth_ = std::max(textWidth_, l.width);
-        const double offset = format.align == "center"  ? (room - l.width) / 2
-                              : format.align == "right" ? room - l.width
-                                                        : 0;
-        for (Glyph& g : l.glyphs)
-            g.x += kGutter + std::max(0.0, offset);
-    }
+    Line last = open_;
+    last.width = last.glyphs.empty() ? 0 : pen_;
+    push(std::move(last));
 }
 
 }  // namespace platform

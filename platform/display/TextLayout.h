@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class FontFace;
 struct TextFormat;
 
 // The lines of a text field's text: where each character stands, in the field's own units. Lines
@@ -28,6 +29,9 @@ class TextLayout {
 
     TextLayout() = default;
     TextLayout(std::string_view text, const TextFormat& format, double boxWidth, bool wordWrap);
+    // Lays out more text after what is there, as if it had all been given at once (a console's
+    // lines cost their own length, not the whole text's).
+    void append(std::string_view text);
 
     const std::vector<Line>& lines() const { return lines_; }
     double lineHeight() const { return lineHeight_; }
@@ -41,6 +45,21 @@ class TextLayout {
     static std::u32string decode(std::string_view text);
 
   private:
+    double advance(char32_t c) const;
+    // Places a finished line (alignment, gutter) and keeps it.
+    void push(Line line);
+    void add(const std::u32string& chars);
+
+    FontFace* face_ = nullptr;
+    double size_ = 12;
+    double room_ = 0;  // the box's width inside its gutters
+    std::string align_;
+    bool wordWrap_ = false;
+    // The last line, still open to appended text, with its pen and the glyph after its last space.
+    Line open_;
+    double pen_ = 0;
+    size_t lastSpace_ = 0;
+    double finishedWidth_ = 0;
     std::vector<Line> lines_;
     double lineHeight_ = 0;
     double ascent_ = 0;

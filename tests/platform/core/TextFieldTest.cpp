@@ -114,3 +114,35 @@ TEST(TextLayoutTest, Utf8BecomesCharactersAndBadBytesStandForThemselves) {
 }
 
 }  // namespace
+
+TEST(TextLayoutTest, TextAppendedLaysOutAsIfGivenAtOnce) {
+    TextFormat format;
+    format.size = 10;
+    for (const char* align : {"left", "right"}) {
+        for (bool wrap : {false, true}) {
+            SCOPED_TRACE(std::string(align) + (wrap ? " wrapped" : ""));
+            format.align = align;
+            const std::vector<std::string> pieces = {
+                "first line\n", "a long second line that wraps ", "on\n", "", "x\r\n", "last"};
+            TextLayout step("", format, 80, wrap);
+            std::string whole;
+            for (const auto& piece : pieces) {
+                step.append(piece);
+                whole += piece;
+                const TextLayout once(whole, format, 80, wrap);
+                ASSERT_EQ(step.lines().size(), once.lines().size());
+                EXPECT_DOUBLE_EQ(step.textWidth(), once.textWidth());
+                for (size_t i = 0; i < once.lines().size(); ++i) {
+                    const auto& a = step.lines()[i];
+                    const auto& b = once.lines()[i];
+                    EXPECT_DOUBLE_EQ(a.width, b.width);
+                    ASSERT_EQ(a.glyphs.size(), b.glyphs.size());
+                    for (size_t k = 0; k < a.glyphs.size(); ++k) {
+                        EXPECT_EQ(a.glyphs[k].c, b.glyphs[k].c);
+                        EXPECT_DOUBLE_EQ(a.glyphs[k].x, b.glyphs[k].x);
+                    }
+                }
+            }
+        }
+    }
+}
