@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/media/SoundData.h"
 #include "platform/media/VideoFrame.h"

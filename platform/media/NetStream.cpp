@@ -1,6 +1,7 @@
 #include "platform/media/NetStream.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr double kClockSlack = 1e-6;
 // A film whose pictures or sound end this much before its header says is cut short.
 constexpr double kShortBy = 0.5;
+
+std::string seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", s);
+    return text;
+}
 }  // namespace
 
 NetStream::NetStream(std::shared_ptr<NetConnection> connection) : connection_(std::move(connection)) {
@@ -67,7 +74,7 @@ void NetStream::openFilm(const std::filesystem::path& file) {
         reader_ = std::make_unique<FilmReader>(file);
         auto sound = FilmReader::readSound(file);
         if (sound && sound->lengthMs() / 1000 + kShortBy < duration_) {
-            throw IOError("its sound ends after " + std::to_string(sound->lengthMs() / 1000) + " s");
+            throw IOError("its sound ends after " + seconds(sound->lengthMs() / 1000));
         }
         if (sound) sound_ = AudioEngine::instance().start(std::move(sound), 0, 1, SoundTransform());
     } catch (const std::exception& e) {
@@ -149,7 +156,7 @@ void NetStream::advance(double now) {
             if (auto frame = reader_->frameAt(played)) frame_ = std::move(frame);
             if (reader_->ended() && reader_->hasPicture() && reader_->end() + kShortBy < duration_ &&
                 played > reader_->end()) {
-                throw IOError("its pictures end after " + std::to_string(reader_->end()) + " s");
+                throw IOError("its pictures end after " + seconds(reader_->end()));
             }
         } catch (const std::exception& e) {
             damaged(errorMessage(e));
