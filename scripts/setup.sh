@@ -9,6 +9,8 @@ PACKAGES=(
   libmpg123-dev
   libpng-dev
   libsdl2-dev
+  libfreetype-dev fonts-dejavu-core
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   clang-format
   clang libclang-rt-dev
 )

@@ -5,13 +5,16 @@
 
 namespace platform {
 
-bool PlayerWorld::changed() {
+bool PlayerWorld::current() const {
     // Each player makes its own stage; comparing owners (not addresses) also tells a new stage
     // that happens to sit where the old one was.
-    const std::shared_ptr<Stage> current = Player::instance().stageShared();
-    const bool same = seen_ && !stage_.owner_before(current) && !current.owner_before(stage_);
-    if (same) return false;
-    stage_ = current;
+    const std::shared_ptr<Stage> now = Player::instance().stageShared();
+    return seen_ && !stage_.owner_before(now) && !now.owner_before(stage_);
+}
+
+bool PlayerWorld::changed() {
+    if (current()) return false;
+    stage_ = Player::instance().stageShared();
     seen_ = true;
     return true;
 }

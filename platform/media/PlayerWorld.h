@@ -12,6 +12,8 @@ class PlayerWorld {
   public:
     // True the first time and whenever the running player is not the one seen last; remembers it.
     bool changed();
+    // True when the running player is the one seen last; remembers nothing.
+    bool current() const;
 
   private:
     std::weak_ptr<Stage> stage_;

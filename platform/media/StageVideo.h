@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// A hardware video surface behind the whole display list, from VideoService::stageVideos(). When
-// the attached stream starts it sends "renderState" (a StageVideoEvent, status "accelerated").
+// A hardware video surface behind the whole display list, from VideoService::stageVideos(): the
+// renderer draws the attached stream's picture into its view port. When the attached stream starts
+// it sends "renderState" (a StageVideoEvent, status "accelerated").
 class StageVideo : public EventDispatcher {
   public:
     void attachNetStream(std::shared_ptr<NetStream> stream) { stream_ = std::move(stream); }
@@ -28,8 +29,14 @@ class StageVideo : public EventDispatcher {
     const Point& zoom() const { return zoom_; }
     void setZoom(const Point& z) { zoom_ = z; }
     std::vector<std::string> colorSpaces() const { return {"BT.601", "BT.709"}; }
-    int videoWidth() const { return 0; }
-    int videoHeight() const { return 0; }
+    // The picture showing now, null when there is none; and its size in pixels (0 without one).
+    std::shared_ptr<const VideoFrame> currentFrame() const {
+        return stream_ ? stream_->currentFrame() : nullptr;
+    }
+    int videoWidth() const { return stream_ && stream_->currentFrame() ? stream_->currentFrame()->width : 0; }
+    int videoHeight() const {
+        return stream_ && stream_->currentFrame() ? stream_->currentFrame()->height : 0;
+    }
 
   private:
     std::shared_ptr<NetStream> stream_;

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// A film on the display list: a rectangle of the given size that shows the attached stream. No
-// pictures are decoded, so a renderer has only the rectangle to draw.
+// A film on the display list: a rectangle of the given size that shows the attached stream's
+// current picture, scaled to fill it.
 class Video : public DisplayObject {
   public:
     explicit Video(int width = 320, int height = 240);
@@ -22,9 +22,10 @@ class Video : public DisplayObject {
     void setSmoothing(bool v) { smoothing_ = v; }
     int deblocking() const { return deblocking_; }
     void setDeblocking(int v) { deblocking_ = v; }
-    // Size of the decoded picture: none is decoded.
-    int videoWidth() const { return 0; }
-    int videoHeight() const { return 0; }
+    // The picture showing now, null when there is none; and its size in pixels (0 without one).
+    std::shared_ptr<const VideoFrame> currentFrame() const;
+    int videoWidth() const;
+    int videoHeight() const;
 
     Rectangle contentBounds() const override;
     std::string className() const override { return "Video"; }

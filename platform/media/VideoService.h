@@ -30,6 +30,8 @@ class VideoService {
     // The stage's hardware surfaces: one while available, none otherwise. The same object each
     // time within one world.
     std::vector<std::shared_ptr<StageVideo>> stageVideos();
+    // The surface handed out in this world, if any, for the renderer; hooks into nothing.
+    std::shared_ptr<StageVideo> shownSurface() const { return world_.current() ? surface_ : nullptr; }
 
   private:
     friend class NetStream;

@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FontFace.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextLayout.h"
+#include "platform/media/StageVideo.h"
+#include "platform/media/Video.h"
+#include "platform/media/VideoService.h"
 #include "platform/render/BitmapData.h"
 #include "platform/render/ClipMask.h"
 #include "platform/render/ColorOp.h"
@@ -54,6 +59,81 @@ PixelRect targetRect(const BitmapData& target, const std::optional<Rectangle>& c
                 static_cast<int>(std::ceil(std::min(clip->right(), 1e9) - 0.5)),
                 static_cast<int>(std::ceil(std::min(clip->bottom(), 1e9) - 0.5))};
     return all.intersection(c);
+}
+
+// Premultiplied pixels to draw from.
+struct Pixels {
+    const uint32_t* data;
+    int width, height;
+};
+
+// Draws `source` mapped by `matrix` into `target`, inside `area` and through `mask` if any.
+void drawPixels(BitmapData& target, const Pixels& source, const Matrix& matrix, const ColorOp& color,
+                const PixelRect& clip, const ClipMask* mask, bool smoothing) {
+    const int sw = source.width, sh = source.height;
+    if (sw <= 0 || sh <= 0) return;
+    const Rectangle bounds = matrix.transformRect(Rectangle(0, 0, sw, sh));
+    PixelRect area = clip.intersection({static_cast<int>(std::floor(std::max(bounds.x, -1e9))),
+                                        static_cast<int>(std::floor(std::max(bounds.y, -1e9))),
+                                        static_cast<int>(std::ceil(std::min(bounds.right(), 1e9))),
+                                        static_cast<int>(std::ceil(std::min(bounds.bottom(), 1e9)))});
+    if (area.empty()) return;
+    const Matrix inverse = matrix.inverted();
+    auto texel = [&](int x, int y) {
+        return source.data[static_cast<size_t>(y) * static_cast<size_t>(sw) + x];
+    };
+    uint32_t* out = target.premultiplied().data();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint8_t* maskRow = mask ? mask->row(y) - mask->area().left : nullptr;
+        for (int x = area.left; x < area.right; ++x) {
+            if (maskRow && maskRow[x] == 0) continue;
+            const Point p = inverse.transformPoint({x + 0.5, y + 0.5});
+            if (!(p.x >= 0 && p.y >= 0 && p.x < sw && p.y < sh)) continue;
+            float c[4];  // a, r, g, b premultiplied
+            if (smoothing) {
+                const double u = std::clamp(p.x - 0.5, 0.0, sw - 1.0),
+                             v = std::clamp(p.y - 0.5, 0.0, sh - 1.0);
+                const int x0 = static_cast<int>(u), y0 = static_cast<int>(v);
+                const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
+                const float fx = static_cast<float>(u - x0), fy = static_cast<float>(v - y0);
+                const uint32_t t[4] = {texel(x0, y0), texel(x1, y0), texel(x0, y1), texel(x1, y1)};
+                const float w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+                for (int ch = 0; ch < 4; ++ch) {
+                    const int shift = 24 - ch * 8;
+                    c[ch] = 0;
+                    for (int k = 0; k < 4; ++k)
+                        c[ch] += w[k] * static_cast<float>((t[k] >> shift) & 0xFF);
+                }
+            } else {
+                const uint32_t t = texel(static_cast<int>(p.x), static_cast<int>(p.y));
+                for (int ch = 0; ch < 4; ++ch)
+                    c[ch] = static_cast<float>((t >> (24 - ch * 8)) & 0xFF);
+            }
+            if (!color.isIdentity()) {
+                float a = c[0], r = a > 0 ? c[1] * 255.f / a : 0, g = a > 0 ? c[2] * 255.f / a : 0,
+                      b = a > 0 ? c[3] * 255.f / a : 0;
+                color.apply(r, g, b, a);
+                c[0] = a;
+                c[1] = r * a / 255.f;
+                c[2] = g * a / 255.f;
+                c[3] = b * a / 255.f;
+            }
+            if (c[0] <= 0) continue;
+            uint32_t source = pack(c[0], std::min(c[1], c[0]), std::min(c[2], c[0]), std::min(c[3], c[0]));
+            if (maskRow && maskRow[x] < 255) source = scaled(source, maskRow[x]);
+            uint32_t& d = out[static_cast<size_t>(y) * static_cast<size_t>(target.width()) + x];
+            d = over(source, d);
+        }
+    }
+}
+
+// Draws a film picture stretched over `box` (in the space `m` maps from).
+void drawFrame(BitmapData& target, const VideoFrame& frame, const Rectangle& box, const Matrix& m,
+               const ColorOp& color, const PixelRect& clip, const ClipMask* mask, bool smoothing) {
+    if (box.width <= 0 || box.height <= 0) return;
+    const Matrix place(box.width / frame.width, 0, 0, box.height / frame.height, box.x, box.y);
+    drawPixels(target, {frame.pixels.data(), frame.width, frame.height}, m * place, color, clip, mask,
+               smoothing);
 }
 
 // One render into one target. Masks are drawn first into coverage buffers, by the same walk in
@@ -163,6 +243,7 @@ class RenderPass {
     void drawContent(DisplayObject& obj, const State& s) {
         if (s.clip.empty()) return;
         if (auto* text = dynamic_cast<TextField*>(&obj)) return drawText(*text, s);
+        if (auto* video = dynamic_cast<Video*>(&obj)) return drawVideo(*video, s);
         Graphics* g = obj.graphicsOrNull();
         if (!g || g->empty()) return;
         for (const FilledShape& fill : g->fills()) {
@@ -178,35 +259,99 @@ class RenderPass {
         }
     }
 
-    void drawText(TextField& text, const State& s) {
+    void drawText(TextField& text, const State& outer) {
         const Rectangle box = text.contentBounds();
         if (text.background()) {
             raster_.clear();
             raster_.addPolygon(
                 {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}},
-                s.m);
-            paint(FillRule::EvenOdd, s, text.backgroundColor(), 1);
+                outer.m);
+            paint(FillRule::EvenOdd, outer, text.backgroundColor(), 1);
         }
-        // No fonts: each visible character is a block of the text colour, enough to see where text is.
-        const double size = text.defaultTextFormat().size;
-        const double cell = size * 0.55, line = text.lineHeight(), glyph = size * 0.6, inset = 2;
+        if (text.text().empty()) return;
+        State s = outer;
+        std::unique_ptr<ClipMask> boxMask;
+        if (!clipTo(box, s, boxMask)) return;
+
+        const TextFormat& format = text.defaultTextFormat();
+        const TextLayout& layout = text.layout();
+        FontFace* face = FontFace::get(format.bold);
+        const Matrix& m = s.m;
+        // Upright and evenly scaled text is stamped from cached glyph pictures; anything else is
+        // filled from the glyphs' outlines.
+        const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && std::abs(m.a - m.d) <= m.a * 1e-3;
+        const int pixelSize = static_cast<int>(std::lround(format.size * m.a));
+        const bool stamp = face && upright && !coverage_;
+        if (stamp && pixelSize < 1) return;
+        const uint32_t solid = stamp ? solidColor(s, format.color, 1) : 0;
+        if (stamp && solid >> 24 == 0) return;
+
         raster_.clear();
-        int row = 0, column = 0;
-        const int firstRow = text.scrollV() - 1;
-        for (char c : text.text()) {
-            if (c == '\n' || c == '\r') {
-                ++row;
-                column = 0;
-                continue;
+        const auto& lines = layout.lines();
+        const size_t first = static_cast<size_t>(std::max(0, text.scrollV() - 1));
+        for (size_t row = first; row < lines.size(); ++row) {
+            const double top = TextLayout::kGutter + static_cast<double>(row - first) * layout.lineHeight();
+            if (top >= box.bottom()) break;
+            const double baseline = top + layout.ascent();
+            for (const TextLayout::Glyph& g : lines[row].glyphs) {
+                if (g.c == ' ') continue;
+                if (stamp) {
+                    const Point pen = m.transformPoint({g.x, baseline});
+                    stampGlyph(face->glyph(g.c, pixelSize), static_cast<int>(std::lround(pen.x)),
+                               static_cast<int>(std::lround(pen.y)), s, solid);
+                } else if (face) {
+                    addGlyphOutline(face->outline(g.c), g.x, baseline, format.size, m);
+                } else {
+                    // No face: a block of the text colour where each letter is.
+                    const double w = format.size * 0.45, h = format.size * 0.6;
+                    raster_.addPolygon(
+                        {{g.x, baseline - h}, {g.x + w, baseline - h}, {g.x + w, baseline}, {g.x, baseline}},
+                        m, true);
+                }
             }
-            const double x = inset + column * cell, y = inset + (row - firstRow) * line + (line - glyph) / 2;
-            ++column;
-            if (c == ' ' || c == '\t' || row < firstRow) continue;
-            if (x + cell * 0.8 > box.right() || y < box.y || y + glyph > box.bottom()) continue;
-            raster_.addPolygon({{x, y}, {x + cell * 0.8, y}, {x + cell * 0.8, y + glyph}, {x, y + glyph}},
-                               s.m, true);
         }
-        paint(FillRule::NonZero, s, text.textColor(), 1);
+        if (!stamp) paint(FillRule::NonZero, s, format.color, 1);
+    }
+
+    void drawVideo(Video& video, const State& s) {
+        const Rectangle box = video.contentBounds();
+        if (coverage_) {
+            raster_.clear();
+            raster_.addPolygon(
+                {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}},
+                s.m);
+            return accumulate(*coverage_, FillRule::NonZero, &s);
+        }
+        if (const auto frame = video.currentFrame())
+            drawFrame(target_, *frame, box, s.m, s.color, s.clip, s.mask, video.smoothing());
+    }
+
+    void addGlyphOutline(const std::vector<std::vector<Point>>& rings, double x, double y, double size,
+                         const Matrix& m) {
+        for (const auto& ring : rings) {
+            device_.clear();
+            for (const Point& p : ring)
+                device_.push_back(m.transformPoint({x + p.x * size, y + p.y * size}));
+            raster_.addPolygon(device_);
+        }
+    }
+
+    // Composites a glyph picture in the premultiplied colour `solid`, its pen at device (penX, penY).
+    void stampGlyph(const FontFace::Glyph& glyph, int penX, int penY, const State& s, uint32_t solid) {
+        const int left = penX + glyph.left, top = penY - glyph.top;
+        const PixelRect area = s.clip.intersection({left, top, left + glyph.width, top + glyph.height});
+        if (area.empty()) return;
+        for (int y = area.top; y < area.bottom; ++y) {
+            uint32_t* row = pixels_ + static_cast<size_t>(y) * static_cast<size_t>(stride_);
+            const uint8_t* cover = glyph.coverage.data() + static_cast<size_t>(y - top) * glyph.width - left;
+            const uint8_t* maskRow = s.mask ? s.mask->row(y) - s.mask->area().left : nullptr;
+            for (int x = area.left; x < area.right; ++x) {
+                uint32_t k = cover[x];
+                if (maskRow) k = (k * maskRow[x] + 127) / 255;
+                if (k == 0) continue;
+                row[x] = over(k == 255 ? solid : scaled(solid, k), row[x]);
+            }
+        }
     }
 
     // A stroke as an outline: the path offset to its left, then back along its right (for a closed
@@ -301,12 +446,17 @@ class RenderPass {
     }
 
     // Composites what the rasterizer holds in one solid colour (0xRRGGBB, alpha 0…1).
-    void paint(FillRule rule, const State& s, uint32_t rgb, double alpha) {
-        if (coverage_) return accumulate(*coverage_, rule, &s);
+    // A solid colour (0xRRGGBB, alpha 0…1) through the state's colour transform, premultiplied.
+    static uint32_t solidColor(const State& s, uint32_t rgb, double alpha) {
         float r = static_cast<float>((rgb >> 16) & 0xFF), g = static_cast<float>((rgb >> 8) & 0xFF),
               b = static_cast<float>(rgb & 0xFF), a = static_cast<float>(std::clamp(alpha, 0.0, 1.0) * 255.0);
         s.color.apply(r, g, b, a);
-        const uint32_t solid = pack(a, r * a / 255.f, g * a / 255.f, b * a / 255.f);
+        return pack(a, r * a / 255.f, g * a / 255.f, b * a / 255.f);
+    }
+
+    void paint(FillRule rule, const State& s, uint32_t rgb, double alpha) {
+        if (coverage_) return accumulate(*coverage_, rule, &s);
+        const uint32_t solid = solidColor(s, rgb, alpha);
         const uint32_t keep = 255 - (solid >> 24);
         if (keep == 255) return;
         const bool opaque = keep == 0;
@@ -379,6 +529,12 @@ void Renderer::renderStage(Stage& stage, BitmapData& target, uint32_t background
                            const Matrix& stageToTarget) {
     target.fillRect(target.rect(), background);
     if (underlay()) underlay()(target, stageToTarget);
+    if (const auto surface = VideoService::instance().shownSurface()) {
+        if (const auto frame = surface->currentFrame()) {
+            drawFrame(target, *frame, surface->viewPort(), stageToTarget, ColorOp(),
+                      targetRect(target, std::nullopt), nullptr, true);
+        }
+    }
     RenderPass pass(target, targetRect(target, std::nullopt));
     pass.run(stage, stageToTarget * stage.contentMatrix(), ColorOp(), stageToTarget);
 }
@@ -403,56 +559,9 @@ void Renderer::drawBitmap(BitmapData& target, const BitmapData& source, const Ma
         copy = source.premultiplied();
         src = &copy;
     }
-    const int sw = source.width(), sh = source.height();
-    const Rectangle bounds = matrix.transformRect(Rectangle(0, 0, sw, sh));
-    PixelRect area = targetRect(target, clip)
-                         .intersection({static_cast<int>(std::floor(std::max(bounds.x, -1e9))),
-                                        static_cast<int>(std::floor(std::max(bounds.y, -1e9))),
-                                        static_cast<int>(std::ceil(std::min(bounds.right(), 1e9))),
-                                        static_cast<int>(std::ceil(std::min(bounds.bottom(), 1e9)))});
-    if (area.empty()) return;
-    const Matrix inverse = matrix.inverted();
     const ColorOp color = colorTransform ? ColorOp::fromColorTransform(*colorTransform) : ColorOp();
-    auto texel = [&](int x, int y) { return (*src)[static_cast<size_t>(y) * static_cast<size_t>(sw) + x]; };
-    uint32_t* out = target.premultiplied().data();
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            const Point p = inverse.transformPoint({x + 0.5, y + 0.5});
-            if (!(p.x >= 0 && p.y >= 0 && p.x < sw && p.y < sh)) continue;
-            float c[4];  // a, r, g, b premultiplied
-            if (smoothing) {
-                const double u = std::clamp(p.x - 0.5, 0.0, sw - 1.0),
-                             v = std::clamp(p.y - 0.5, 0.0, sh - 1.0);
-                const int x0 = static_cast<int>(u), y0 = static_cast<int>(v);
-                const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
-                const float fx = static_cast<float>(u - x0), fy = static_cast<float>(v - y0);
-                const uint32_t t[4] = {texel(x0, y0), texel(x1, y0), texel(x0, y1), texel(x1, y1)};
-                const float w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-                for (int ch = 0; ch < 4; ++ch) {
-                    const int shift = 24 - ch * 8;
-                    c[ch] = 0;
-                    for (int k = 0; k < 4; ++k)
-                        c[ch] += w[k] * static_cast<float>((t[k] >> shift) & 0xFF);
-                }
-            } else {
-                const uint32_t t = texel(static_cast<int>(p.x), static_cast<int>(p.y));
-                for (int ch = 0; ch < 4; ++ch)
-                    c[ch] = static_cast<float>((t >> (24 - ch * 8)) & 0xFF);
-            }
-            if (!color.isIdentity()) {
-                float a = c[0], r = a > 0 ? c[1] * 255.f / a : 0, g = a > 0 ? c[2] * 255.f / a : 0,
-                      b = a > 0 ? c[3] * 255.f / a : 0;
-                color.apply(r, g, b, a);
-                c[0] = a;
-                c[1] = r * a / 255.f;
-                c[2] = g * a / 255.f;
-                c[3] = b * a / 255.f;
-            }
-            if (c[0] <= 0) continue;
-            uint32_t& d = out[static_cast<size_t>(y) * static_cast<size_t>(target.width()) + x];
-            d = over(pack(c[0], std::min(c[1], c[0]), std::min(c[2], c[0]), std::min(c[3], c[0])), d);
-        }
-    }
+    drawPixels(target, {src->data(), source.width(), source.height()}, matrix, color,
+               targetRect(target, clip), nullptr, smoothing);
 }
 
 }  // namespace platform

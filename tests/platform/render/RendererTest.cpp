@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/files/File.h"
+#include "platform/media/NetConnection.h"
+#include "platform/media/NetStream.h"
+#include "platform/media/StageVideo.h"
+#include "platform/media/Video.h"
+#include "platform/media/VideoService.h"
 #include "platform/render/BitmapData.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SnapshotWriter.h"
@@ -237,23 +244,193 @@ TEST_F(RendererTest, FillsUseTheEvenOddRuleAndStrokesHaveThickness) {
     EXPECT_EQ(bitmap->getPixel32(140, 95), kWhite);
 }
 
-TEST_F(RendererTest, TextBoxesDrawTheirBackgroundAndBlocksForText) {
-    auto text = std::make_shared<TextField>();
-    text->setX(20);
-    text->setY(20);
-    text->setWidth(100);
-    text->setHeight(40);
-    text->setBackground(true);
-    text->setBackgroundColor(0xFFFF00);
-    text->setTextColor(0x000000);
-    text->setText("MMMM");
-    stage().addChild(text);
+// Where a render differs from the white page inside `area`: the bounds, how many pixels, the darkest.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, count = 0;
+    uint32_t darkest = 0xFFFFFFFF;
+    double centreX() const { return (left + right) / 2.0; }
+};
+
+Ink inkOf(const BitmapData& bitmap, int x0 = 0, int y0 = 0, int x1 = 1 << 20, int y1 = 1 << 20,
+          uint32_t paper = kWhite) {
+    Ink ink;
+    auto sum = [](uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF); };
+    for (int y = std::max(0, y0); y < std::min(bitmap.height(), y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(bitmap.width(), x1); ++x) {
+            const uint32_t p = bitmap.getPixel32(x, y);
+            if (p == paper) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+            ++ink.count;
+            if (sum(p) < sum(ink.darkest)) ink.darkest = p;
+        }
+    }
+    return ink;
+}
+
+// Dark runs along row y: a letter's strokes, one run each.
+int strokesAlong(const BitmapData& bitmap, int y, int x0, int x1) {
+    int runs = 0;
+    bool inside = false;
+    for (int x = x0; x < x1; ++x) {
+        const bool dark = ((bitmap.getPixel(x, y) >> 8) & 0xFF) < 100;
+        runs += dark && !inside;
+        inside = dark;
+    }
+    return runs;
+}
+
+std::shared_ptr<TextField> textField(const std::string& text, double size, double x, double y, double w,
+                                     double h) {
+    auto field = std::make_shared<TextField>();
+    TextFormat format;
+    format.size = size;
+    field->setDefaultTextFormat(format);
+    field->setX(x);
+    field->setY(y);
+    field->setWidth(w);
+    field->setHeight(h);
+    field->setText(text);
+    return field;
+}
+
+TEST_F(RendererTest, TextIsDrawnInGlyphsOnTheBoxesBackground) {
+    auto field = textField("HI", 40, 20, 20, 160, 60);
+    field->setBackground(true);
+    field->setBackgroundColor(0xFFFF00);
+    stage().addChild(field);
     auto bitmap = snapshot();
-    expectPixels(*bitmap, {{110, 50, 0xFFFFFF00}, {18, 30, kWhite}, {121, 30, kWhite}});
-    int dark = 0;
-    for (int x = 20; x < 60; ++x)
-        dark += bitmap->getPixel(x, 30) == 0 ? 1 : 0;
-    EXPECT_GT(dark, 10);
+    expectPixels(*bitmap, {{170, 75, 0xFFFFFF00}, {18, 30, kWhite}, {181, 30, kWhite}});
+    // Below the bar of the H: its two stems and the stem of the I, all black.
+    EXPECT_EQ(strokesAlong(*bitmap, 55, 20, 180), 3);
+    const Ink ink = inkOf(*bitmap, 20, 20, 180, 80, 0xFFFFFF00);
+    EXPECT_EQ(ink.darkest, 0xFF000000u);
+    // 2-pixel gutter, then the letters' size: about 40 pixels from cap height to baseline.
+    EXPECT_NEAR(ink.left, 25, 3);
+    EXPECT_GT(ink.right, 55);
+    expectPixels(*bitmap, {{ink.right + 3, 45, 0xFFFFFF00}, {ink.left - 2, 45, 0xFFFFFF00}});
+}
+
+TEST_F(RendererTest, TextTakesItsColourAndTheFieldsAlphaAndTransform) {
+    struct Case {
+        const char* label;
+        uint32_t color;
+        double alpha, rotation;
+        uint32_t darkest;
+        bool tall;  // turned: the word runs down the page
+    };
+    for (const Case& c : {Case{"blue", 0x0000FF, 1, 0, 0xFF0000FF, false},
+                          Case{"half red", 0xFF0000, 0.5, 0, 0xFFFF8080, false},
+                          Case{"turned", 0x000000, 1, 90, 0xFF000000, true}}) {
+        SCOPED_TRACE(c.label);
+        Player::reset({200, 150, 25});
+        auto field = textField("Wordy", 24, 100, 10, 90, 40);
+        field->setTextColor(c.color);
+        field->setAlpha(c.alpha);
+        field->setRotation(c.rotation);
+        stage().addChild(field);
+        const Ink ink = inkOf(*snapshot());
+        ASSERT_GT(ink.count, 50);
+        expectPixels(*snapshot(), {{0, 0, kWhite}});
+        const uint32_t d = ink.darkest;
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((d >> shift) & 0xFF), static_cast<int>((c.darkest >> shift) & 0xFF),
+                        3);
+        EXPECT_EQ(ink.bottom - ink.top > ink.right - ink.left, c.tall);
+    }
+}
+
+TEST_F(RendererTest, TextIsClippedToItsBoxAlignedAndWrapped) {
+    struct Case {
+        const char* label;
+        const char* text;
+        const char* align;
+        bool wrap;
+        double left, right;  // where the ink may lie, in stage pixels
+        int lines;           // rows of letters
+    };
+    // The box: x 20…140, y 20…120; lines are 24 pixels apart.
+    for (const Case& c :
+         {Case{"left", "I", "left", false, 20, 40, 1}, Case{"centre", "I", "center", false, 70, 90, 1},
+          Case{"right", "I", "right", false, 120, 140, 1},
+          Case{"clipped", "WWWWWWWWWWWWWWW", "left", false, 20, 140, 1},
+          Case{"wrapped", "WW WW WW WW WW", "left", true, 20, 140, 3}}) {
+        SCOPED_TRACE(c.label);
+        Player::reset({200, 150, 25});
+        auto field = textField(c.text, 20, 20, 20, 120, 100);
+        TextFormat format = field->defaultTextFormat();
+        format.align = c.align;
+        field->setDefaultTextFormat(format);
+        field->setWordWrap(c.wrap);
+        stage().addChild(field);
+        auto bitmap = snapshot();
+        const Ink ink = inkOf(*bitmap);
+        ASSERT_GT(ink.count, 10);
+        EXPECT_GE(ink.left, c.left);
+        EXPECT_LE(ink.right, c.right - 1);
+        EXPECT_GE(ink.top, 20);
+        int rows = 0;
+        for (int line = 0; line < 4; ++line)
+            rows += inkOf(*bitmap, 0, 22 + line * 24, 200, 22 + line * 24 + 20).count > 0;
+        EXPECT_EQ(rows, c.lines);
+    }
+}
+
+TEST_F(RendererTest, ScrolledTextShowsItsLaterLinesAtTheTop) {
+    auto field = textField("I\nWWW", 20, 20, 20, 120, 24);
+    stage().addChild(field);
+    const int before = inkOf(*snapshot()).count;
+    field->setScrollV(2);
+    EXPECT_EQ(field->scrollV(), 2);
+    const Ink after = inkOf(*snapshot());
+    EXPECT_GT(after.count, before * 2);
+    EXPECT_LE(after.bottom, 44);
+}
+
+// The bundled intro film, 160 × 100, as a Video on the list and on the stage's video surface.
+TEST_F(RendererTest, FilmsShowTheirCurrentPictureInVideosAndBehindTheList) {
+    const auto savedData = File::dataDirectory();
+    File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
+    VideoService::instance().setStageVideoAvailable(true);
+    auto connection = std::make_shared<NetConnection>();
+    connection->connect(nullptr);
+    auto stream = std::make_shared<NetStream>(connection);
+    auto surface = VideoService::instance().stageVideos().at(0);
+    surface->setViewPort(Rectangle(0, 0, 100, 150));
+    surface->attachNetStream(stream);
+    auto video = std::make_shared<Video>(60, 40);
+    video->attachNetStream(stream);
+    video->setX(110);
+    video->setY(20);
+    video->setScaleX(1.25);  // x 110…185, y 20…60
+    stage().addChild(video);
+    stage().addChild(rect(kRed, 40, 60, 20, 20));
+    stream->play("data/video/intro.mp4");
+    expectPixels(*snapshot(),
+                 {{50, 30, kWhite}, {150, 40, kWhite}});  // nothing shows before the first picture
+    for (int i = 0; i < 25; ++i)
+        Player::instance().tick();
+    auto bitmap = snapshot();
+    auto colours = [&](int x0, int y0, int x1, int y1) {
+        std::vector<uint32_t> seen;
+        for (int y = y0; y < y1; y += 3) {
+            for (int x = x0; x < x1; x += 3) {
+                const uint32_t p = bitmap->getPixel(x, y) & 0xF0F0F0;
+                if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
+            }
+        }
+        return seen.size();
+    };
+    EXPECT_GT(colours(0, 0, 100, 150), 10u);
+    EXPECT_GT(colours(110, 20, 185, 60), 10u);
+    // The list draws over the surface; the video keeps to its box.
+    expectPixels(*bitmap, {{50, 70, kRed}, {105, 40, kWhite}, {190, 40, kWhite}, {150, 65, kWhite}});
+    stream->close();
+    expectPixels(*snapshot(), {{50, 30, kWhite}, {150, 40, kWhite}});
+    VideoService::instance().setStageVideoAvailable(false);
+    File::setDataDirectory(savedData);
 }
 
 TEST_F(RendererTest, TheStageUnderlayIsDrawnBehindEverything) {
