@@ -141,7 +141,7 @@ void drawFrame(BitmapData& target, const VideoFrame& frame, const Rectangle& box
 class RenderPass {
   public:
     RenderPass(BitmapData& target, const PixelRect& clip)
-        : pixels_(target.premultiplied().data()), stride_(target.width()), clip_(clip) {}
+        : target_(target), pixels_(target.premultiplied().data()), stride_(target.width()), clip_(clip) {}
 
     // `globalToTarget` maps the root's display-list space to target pixels, for masks elsewhere.
     void run(DisplayObject& root, const Matrix& base, const ColorOp& color, const Matrix& globalToTarget) {
@@ -504,6 +504,7 @@ class RenderPass {
         });
     }
 
+    BitmapData& target_;
     uint32_t* pixels_;
     int stride_;
     PixelRect clip_;
