@@ -9,6 +9,7 @@ PACKAGES=(
   libmpg123-dev
   libpng-dev
   clang-format
+  ccache
 )
 
 missing=()
