@@ -65,7 +65,9 @@ const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
          }},
         {"os", "TEXT", "the operating system text the game reads (Capabilities.os)",
          [](RunnerOptions& o, const std::string& v) { o.os = v; }},
-        {"console", nullptr, "print the debug console to standard output",
+        {"console", nullptr,
+         "print the debug console to standard output (the pictures show the on-screen console only when the "
+         "game does)",
          [](RunnerOptions& o, const std::string&) { o.console = true; }},
         {"movie", "PATH",
          "play this movie (e.g. data/sample/walk.movie.json) and print its frames and labels",

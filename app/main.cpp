@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     } audioOutputCloser;
 
     if (options.movie.empty()) {
-        GameStartup game(options.console);
+        GameStartup game;
         game.start();
         ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
         SceneReporter scenes(
