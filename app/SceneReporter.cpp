@@ -46,12 +46,13 @@ void SceneReporter::onTick() {
                 ++count;
             }
             out_ << "RUN cards " << count << ":" << cards << std::endl;
-            // The saved state of the level being left, as its last scene change wrote it.
-            const int left = worker ? worker->currentLevelId : 0;
-            if (left >= 1 && static_cast<size_t>(left) < world->levels.size()) {
-                out_ << "RUN level " << left
-                     << " state: " << world->levels[static_cast<size_t>(left)]["scenes"].toJson()
-                     << std::endl;
+            // The level being left as its model stands now, with what its last scene did after the
+            // last auto save (the world model only holds the copy of that save).
+            if (level && level->model) {
+                auto scenes = platform::Value::array();
+                for (const auto& record : level->model->scenes)
+                    scenes.push(record);
+                out_ << "RUN level " << worker->currentLevelId << " state: " << scenes.toJson() << std::endl;
             }
             return;
         }
