@@ -1,11 +1,13 @@
 // The verdigrove runner: the game headless on the virtual clock, or paced to real time.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameStartup.h"
 #include "app/InputScript.h"
+#include "app/LevelStart.h"
 #include "app/MoviePlayback.h"
 #include "app/RunnerOptions.h"
 #include "app/SceneReporter.h"
@@ -78,11 +80,13 @@ int main(int argc, char** argv) {
     if (options.movie.empty()) {
         GameStartup game;
         game.start();
+        std::optional<LevelStart> levelStart;
+        if (options.startLevel > 0) levelStart.emplace(player, options.startLevel, options.cards);
         ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
         SceneReporter scenes(
             player, std::cout,
             {options.sceneSnapshots, options.snapshotDir.empty() ? "snapshots" : options.snapshotDir,
-             options.untilLevel, options.untilScene});
+             options.untilLevel, options.untilSceneLevel, options.untilScene, options.untilMenu});
         const auto going = [&] { return !application.exitRequested() && !scenes.finished(); };
         if (options.frames > 0 && !options.realtime) {
             for (uint64_t i = 0; i < options.frames && going(); ++i)
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
         } else {
             platform::RealTimeDriver(player).run(options.frames, going);
         }
+        scenes.report();
         return application.exitRequested() ? application.exitCode() : 0;
     }
     MoviePlayback playback(player, std::cout);

@@ -27,7 +27,7 @@ grep -q '^RUN cards 11:' "$work/full.log" || { echo "full run: not all eleven ca
 grep -q '"pirko01Found":true,"pirko02Found":true,"pirko03Found":true' "$work/full.log" ||
   { echo "full run: not all three feathers"; exit 1; }
 # The finale's own changes, made after the last auto save, are in the level's final state.
-final=$(grep '^RUN level 1 state' "$work/full.log" | head -n 1)
+final=$(grep '^RUN level 1 state' "$work/full.log")
 for want in '"levelDone":true' '"objectives":"none"'; do
   case $final in
     *"$want"*) ;;
@@ -36,8 +36,8 @@ for want in '"levelDone":true' '"objectives":"none"'; do
 done
 
 # Half of it, then the rest from the auto slot: the intro screen's play button resumes the saved game.
-run "$work/half" "$script" --until-scene 5 > "$work/half.log"
-grep -q '^RUN scene 5 reached' "$work/half.log" || { echo "first half: scene 5 was never reached"; exit 1; }
+run "$work/half" "$script" --until-scene 1:5 > "$work/half.log"
+grep -q '^RUN scene 1:5 reached' "$work/half.log" || { echo "first half: scene 5 was never reached"; exit 1; }
 {
   echo "then @/continueButton +40 tap @/continueButton"
   sed -n '/^# Scene 5:/,$p' "$script"
