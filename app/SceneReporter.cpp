@@ -31,7 +31,12 @@ SceneReporter::~SceneReporter() {
 void SceneReporter::onTick() {
     auto loader = core::LevelLoader::instance();
     auto level = loader->content();
-    if (level) levelSeen_ = true;
+    if (level && loader->verdigroveLoader) {
+        levelSeen_ = true;
+        // Held on: a level asking for the next one is taken down within that same call.
+        levelModel_ = level->model;
+        levelId_ = loader->verdigroveLoader->currentLevelId;
+    }
     if (finished_) return;
     if (options_.untilLevel > 0) {
         auto world = core::WorldModel::instance();
@@ -79,14 +84,11 @@ void SceneReporter::report() {
     out_ << "RUN cards " << count << ":" << cards << std::endl;
     // The level as its model stands now, with what its last scene did after the last auto save (the
     // world model only holds the copy of that save).
-    auto loader = core::LevelLoader::instance();
-    auto level = loader->content();
-    if (level && level->model && loader->verdigroveLoader) {
+    if (levelModel_) {
         auto scenes = platform::Value::array();
-        for (const auto& record : level->model->scenes)
+        for (const auto& record : levelModel_->scenes)
             scenes.push(record);
-        out_ << "RUN level " << loader->verdigroveLoader->currentLevelId << " state: " << scenes.toJson()
-             << std::endl;
+        out_ << "RUN level " << levelId_ << " state: " << scenes.toJson() << std::endl;
     }
 }
 

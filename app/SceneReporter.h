@@ -10,8 +10,9 @@ class Player;
 }
 
 namespace verdigrove::core {
+class LevelModel;
 class LevelScene;
-}
+}  // namespace verdigrove::core
 
 namespace verdigrove::app {
 
@@ -38,8 +39,8 @@ class SceneReporter {
     // The level of `untilLevel` has been requested, or the scene of `untilScene` shown.
     bool finished() const { return finished_; }
     int scenesEntered() const { return scenesEntered_; }
-    // The end report, once: the cards found and the running level's state (nothing for a level that
-    // is gone). The request of `untilLevel` gives it at once, while the level being left still runs.
+    // The end report, once: the cards found and the state of the level played last, as its model
+    // stands (with what happened after its last auto save).
     void report();
 
   private:
@@ -55,6 +56,9 @@ class SceneReporter {
     bool finished_ = false;
     bool reported_ = false;
     bool levelSeen_ = false;
+    // The model of the level played last, as it stands, and that level's id.
+    std::shared_ptr<core::LevelModel> levelModel_;
+    int levelId_ = 0;
 };
 
 }  // namespace verdigrove::app
