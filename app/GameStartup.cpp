@@ -1,7 +1,6 @@
 #include "app/GameStartup.h"
 
 #include "GameCenterIosExtension/GameCenterExtension.h"
-#include "pellvar/utils/Console.h"
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/core/Level.h"
 #include "verdigrove/core/LevelLoader.h"
@@ -13,7 +12,7 @@
 
 namespace verdigrove::app {
 
-GameStartup::GameStartup(bool console) : console_(console) {}
+GameStartup::GameStartup() = default;
 
 GameStartup::~GameStartup() = default;
 
@@ -23,7 +22,6 @@ void GameStartup::start() {
     GameCenterIosExtension::registerExtension();
     verdigrove::level01::Level01::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
-    if (console_) pellvar::utils::Console::getInstance()->setEnabled(true);
 }
 
 std::shared_ptr<platform::MovieClip> GameStartup::mainMovie() const {

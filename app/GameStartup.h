@@ -14,10 +14,11 @@ namespace verdigrove::app {
 
 // The game's own start, as the device launches it: the game-service extension is made known, the
 // document object is created on the stage and signs in, and from there the game runs its intro,
-// opens the saves and shows the menu. The console is switched on when asked (it is off in play).
+// opens the saves and shows the menu. The on-screen console stays as the game sets it (off until its
+// debug toggle); the runner's --console prints the log to the terminal instead.
 class GameStartup {
   public:
-    explicit GameStartup(bool console);
+    GameStartup();
     ~GameStartup();
     GameStartup(const GameStartup&) = delete;
     GameStartup& operator=(const GameStartup&) = delete;
@@ -31,7 +32,6 @@ class GameStartup {
     std::shared_ptr<platform::MovieClip> mainMovie() const;
 
   private:
-    bool console_;
     std::shared_ptr<verdigrove::core::verdigroveIpad> document_;
 };
 

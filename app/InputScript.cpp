@@ -76,6 +76,10 @@ const char* InputScript::kindName(Kind kind) {
 }
 
 InputScript InputScript::parse(const std::string& text, const std::string& name) {
+    return parse(text, name, 0);
+}
+
+InputScript InputScript::parse(const std::string& text, const std::string& name, int depth) {
     InputScript script;
     std::istringstream in(text);
     std::string line;
@@ -92,7 +96,18 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
             if (i >= w.size()) throw ArgumentError(where + "missing " + what);
             return w[i++];
         };
-        const std::string when = next("'at', 'after' or 'then'");
+        const std::string when = next("'at', 'after', 'then' or 'include'");
+        if (when == "include") {
+            // Another script's lines in place of this one, its path taken from this file's folder.
+            const std::string& file = next("a script file");
+            if (i < w.size()) throw ArgumentError(where + "unexpected '" + w[i] + "'");
+            if (depth >= MAX_INCLUDE_DEPTH)
+                throw ArgumentError(where + "includes nest deeper than " + std::to_string(MAX_INCLUDE_DEPTH));
+            const auto path = std::filesystem::path(name).parent_path() / file;
+            auto included = load(path.string(), depth + 1);
+            script.actions.insert(script.actions.end(), included.actions.begin(), included.actions.end());
+            continue;
+        }
         auto isAction = [](const std::string& word) {
             return word == "tap" || word == "press" || word == "move" || word == "release";
         };
@@ -157,6 +172,10 @@ InputScript InputScript::parse(const std::string& text, const std::string& name)
 }
 
 InputScript InputScript::load(const std::string& path) {
+    return load(path, 0);
+}
+
+InputScript InputScript::load(const std::string& path, int depth) {
     // A directory opens as a stream that reads nothing, which would pass for an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
@@ -165,7 +184,7 @@ InputScript InputScript::load(const std::string& path) {
     if (!in) throw ArgumentError("--script: cannot read '" + platform::excerpt(path) + "'");
     std::stringstream s;
     s << in.rdbuf();
-    return parse(s.str(), path);
+    return parse(s.str(), path, depth);
 }
 
 }  // namespace verdigrove::app

@@ -35,10 +35,16 @@ struct InputScript {
 
     std::vector<Action> actions;
 
-    // A fault throws platform::ArgumentError "<name>:<line>: <what>".
+    // A fault throws platform::ArgumentError "<name>:<line>: <what>". An `include FILE` line takes
+    // that script's lines in its place (FILE relative to the folder of `name`).
     static InputScript parse(const std::string& text, const std::string& name);
     static InputScript load(const std::string& path);
+    static constexpr int MAX_INCLUDE_DEPTH = 16;
     static const char* kindName(platform::ScriptedInput::Kind kind);
+
+  private:
+    static InputScript parse(const std::string& text, const std::string& name, int depth);
+    static InputScript load(const std::string& path, int depth);
 };
 
 }  // namespace verdigrove::app

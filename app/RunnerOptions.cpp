@@ -1,6 +1,7 @@
 #include "app/RunnerOptions.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -57,6 +58,20 @@ std::string nonEmpty(const std::string& option, const std::string& value) {
     return value;
 }
 
+std::vector<std::string> cardList(const std::string& value) {
+    std::vector<std::string> cards;
+    size_t start = 0;
+    while (start <= value.size()) {
+        const auto comma = std::min(value.find(',', start), value.size());
+        const auto card = value.substr(start, comma - start);
+        if (card.empty())
+            throw ArgumentError("--cards wants card keys separated by commas, not '" + value + "'");
+        cards.push_back(card);
+        start = comma + 1;
+    }
+    return cards;
+}
+
 }  // namespace
 
 const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
@@ -77,7 +92,7 @@ const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
          }},
         {"os", "TEXT", "the operating system text the game reads (Capabilities.os)",
          [](RunnerOptions& o, const std::string& v) { o.os = v; }},
-        {"console", nullptr, "print the debug console to standard output",
+        {"console", nullptr, "print the debug console to standard output (the pictures show the game only)",
          [](RunnerOptions& o, const std::string&) { o.console = true; }},
         {"movie", "PATH",
          "play this movie (e.g. data/sample/walk.movie.json) and print its frames and labels",
@@ -100,10 +115,23 @@ const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
          [](RunnerOptions& o, const std::string& v) {
              o.untilLevel = static_cast<int>(wholeNumber("until-level", v, 2, 6));
          }},
-        {"until-scene", "N", "end the run when a scene with id N is shown",
+        {"until-scene", "L:S", "end the run when scene S of level L is shown (e.g. 1:5)",
          [](RunnerOptions& o, const std::string& v) {
-             o.untilScene = static_cast<int>(wholeNumber("until-scene", v, 1, 1000));
+             const auto colon = v.find(':');
+             if (colon == std::string::npos)
+                 throw ArgumentError("--until-scene wants LEVEL:SCENE (e.g. 1:5), not '" + v + "'");
+             o.untilSceneLevel = static_cast<int>(wholeNumber("until-scene", v.substr(0, colon), 1, 6));
+             o.untilScene = static_cast<int>(wholeNumber("until-scene", v.substr(colon + 1), 1, 1000));
          }},
+        {"until-menu", nullptr,
+         "end the run when the menu comes back after a level (e.g. after the epilogue)",
+         [](RunnerOptions& o, const std::string&) { o.untilMenu = true; }},
+        {"start-level", "N", "start a new game directly in level N (1 to 6), with its defaults",
+         [](RunnerOptions& o, const std::string& v) {
+             o.startLevel = static_cast<int>(wholeNumber("start-level", v, 1, 6));
+         }},
+        {"cards", "A,B,C", "with --start-level: these cards already found, in this order",
+         [](RunnerOptions& o, const std::string& v) { o.cards = cardList(v); }},
         {"audio-out", "FILE", "write what the game plays to a WAV file",
          [](RunnerOptions& o, const std::string& v) { o.audioOut = nonEmpty("audio-out", v); }},
         {"window", nullptr, "play in a window: the mouse is the finger, sound goes to the audio device",
@@ -121,6 +149,7 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string>& args) {
     RunnerOptions o;
     o.dataDir = defaultDataDir();
     o.saveDir = defaultSaveDir();
+    bool cardsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
@@ -146,10 +175,12 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string>& args) {
             value = args[++i];
         }
         option->apply(o, *value);
+        cardsGiven = cardsGiven || name == "cards";
     }
     if (o.window && !o.movie.empty()) throw ArgumentError("--window plays the game, not a --movie");
     if (o.window && !o.audioOut.empty())
         throw ArgumentError("--window plays its sound, not into --audio-out");
+    if (cardsGiven && o.startLevel == 0) throw ArgumentError("--cards goes with --start-level");
     return o;
 }
 

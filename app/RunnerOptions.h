@@ -28,7 +28,11 @@ struct RunnerOptions {
     std::string snapshotDir;        // --snapshot-dir: where they go (default: snapshots)
     bool sceneSnapshots = false;    // --scene-snapshots: a PNG of each scene the party enters
     int untilLevel = 0;             // --until-level: end the run when that level is requested
-    int untilScene = 0;             // --until-scene: end the run when a scene of that id is shown
+    int untilSceneLevel = 0;        // --until-scene L:S: end the run when scene S of level L is shown
+    int untilScene = 0;
+    bool untilMenu = false;          // --until-menu: end the run when the menu comes back from a level
+    int startLevel = 0;              // --start-level: a new game directly in that level
+    std::vector<std::string> cards;  // --cards: cards already found at --start-level
     bool window = false;            // --window: play in a window with the mouse and sound
     double scale = 1;               // --scale: the window's size against the stage's
     bool mute = false;              // --mute: no sound device in the window

@@ -13,6 +13,8 @@
 #include "verdigrove/core/LevelLoaderIOS.h"
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/core/MenuHandler.h"
+#include "verdigrove/core/RootApplication.h"
 #include "verdigrove/core/WorldModel.h"
 
 namespace verdigrove::app {
@@ -29,7 +31,14 @@ SceneReporter::~SceneReporter() {
 void SceneReporter::onTick() {
     auto loader = core::LevelLoader::instance();
     auto level = loader->content();
-    if (options_.untilLevel > 0 && !finished_) {
+    if (level && loader->verdigroveLoader) {
+        levelSeen_ = true;
+        // Held on: a level asking for the next one is taken down within that same call.
+        levelModel_ = level->model;
+        levelId_ = loader->verdigroveLoader->currentLevelId;
+    }
+    if (finished_) return;
+    if (options_.untilLevel > 0) {
         auto world = core::WorldModel::instance();
         const int wanted = !world->levels.empty() ? world->levels[0]["currentLevelId"].toInt() : 0;
         const auto& worker = loader->verdigroveLoader;
@@ -38,21 +47,15 @@ void SceneReporter::onTick() {
             finished_ = true;
             out_ << "RUN level " << wanted << " requested at frame " << player_.frameCount() << ", "
                  << scenesEntered_ << " scenes entered" << std::endl;
-            std::string cards;
-            int count = 0;
-            for (const auto key : core::WorldModel::cardKeys()) {
-                if (core::WorldModel::isCardFlag(key) || world->levels[0][key].toNumber() == 0) continue;
-                cards += " " + std::string(key);
-                ++count;
-            }
-            out_ << "RUN cards " << count << ":" << cards << std::endl;
-            // The saved state of the level being left, as its last scene change wrote it.
-            const int left = worker ? worker->currentLevelId : 0;
-            if (left >= 1 && static_cast<size_t>(left) < world->levels.size()) {
-                out_ << "RUN level " << left
-                     << " state: " << world->levels[static_cast<size_t>(left)]["scenes"].toJson()
-                     << std::endl;
-            }
+            report();
+            return;
+        }
+    }
+    if (options_.untilMenu && levelSeen_ && !level) {
+        auto app = loader->rootApplication;
+        if (app && app->menuHandler && app->menuHandler->isInIntroScreen) {
+            finished_ = true;
+            out_ << "RUN menu back at frame " << player_.frameCount() << std::endl;
             return;
         }
     }
@@ -66,6 +69,29 @@ void SceneReporter::onTick() {
     sceneShown(scene);
 }
 
+void SceneReporter::report() {
+    if (reported_) return;
+    reported_ = true;
+    auto world = core::WorldModel::instance();
+    if (world->levels.empty()) return;
+    std::string cards;
+    int count = 0;
+    for (const auto key : core::WorldModel::cardKeys()) {
+        if (core::WorldModel::isCardFlag(key) || world->levels[0][key].toNumber() == 0) continue;
+        cards += " " + std::string(key);
+        ++count;
+    }
+    out_ << "RUN cards " << count << ":" << cards << std::endl;
+    // The level as its model stands now, with what its last scene did after the last auto save (the
+    // world model only holds the copy of that save).
+    if (levelModel_) {
+        auto scenes = platform::Value::array();
+        for (const auto& record : levelModel_->scenes)
+            scenes.push(record);
+        out_ << "RUN level " << levelId_ << " state: " << scenes.toJson() << std::endl;
+    }
+}
+
 void SceneReporter::sceneShown(const std::shared_ptr<core::LevelScene>& scene) {
     ++scenesEntered_;
     auto loader = core::LevelLoader::instance();
@@ -76,9 +102,10 @@ void SceneReporter::sceneShown(const std::shared_ptr<core::LevelScene>& scene) {
                             : 0;
     out_ << "RUN scene " << levelId << "/" << sceneId << " (" << scene->className() << ") shown at frame "
          << player_.frameCount() << std::endl;
-    if (options_.untilScene > 0 && sceneId == options_.untilScene) {
+    if (options_.untilScene > 0 && levelId == options_.untilSceneLevel && sceneId == options_.untilScene) {
         finished_ = true;
-        out_ << "RUN scene " << sceneId << " reached at frame " << player_.frameCount() << std::endl;
+        out_ << "RUN scene " << levelId << ":" << sceneId << " reached at frame " << player_.frameCount()
+             << std::endl;
     }
     if (!options_.snapshots) return;
     platform::SnapshotWriter writer({0, 0, options_.directory});

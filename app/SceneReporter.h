@@ -10,21 +10,25 @@ class Player;
 }
 
 namespace verdigrove::core {
+class LevelModel;
 class LevelScene;
-}
+}  // namespace verdigrove::core
 
 namespace verdigrove::app {
 
 // Follows a game run from outside: prints a line for every scene the party enters (once its movie
 // is shown), writes a picture of it when asked, and says when the run has reached the request of a
-// given level, so a scripted playthrough can end there.
+// given level, a given scene or the menu again, so a scripted playthrough can end there. The end
+// report gives the cards found and the state of the level being played as its model stands.
 class SceneReporter {
   public:
     struct Options {
         bool snapshots = false;  // a PNG of each scene entered
         std::filesystem::path directory = "snapshots";
-        int untilLevel = 0;  // 0: never finished
-        int untilScene = 0;  // also finished when this scene is shown
+        int untilLevel = 0;       // 0: never finished
+        int untilSceneLevel = 0;  // also finished when scene untilScene of this level is shown
+        int untilScene = 0;
+        bool untilMenu = false;  // also finished when the menu comes back after a level
     };
 
     SceneReporter(platform::Player& player, std::ostream& out, Options options);
@@ -35,6 +39,9 @@ class SceneReporter {
     // The level of `untilLevel` has been requested, or the scene of `untilScene` shown.
     bool finished() const { return finished_; }
     int scenesEntered() const { return scenesEntered_; }
+    // The end report, once: the cards found and the state of the level played last, as its model
+    // stands (with what happened after its last auto save).
+    void report();
 
   private:
     void onTick();
@@ -47,6 +54,11 @@ class SceneReporter {
     std::weak_ptr<core::LevelScene> lastScene_;
     int scenesEntered_ = 0;
     bool finished_ = false;
+    bool reported_ = false;
+    bool levelSeen_ = false;
+    // The model of the level played last, as it stands, and that level's id.
+    std::shared_ptr<core::LevelModel> levelModel_;
+    int levelId_ = 0;
 };
 
 }  // namespace verdigrove::app

@@ -1,12 +1,14 @@
 // The verdigrove runner: the game headless on the virtual clock, or paced to real time.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameStartup.h"
 #include "app/GameWindow.h"
 #include "app/InputScript.h"
+#include "app/LevelStart.h"
 #include "app/MoviePlayback.h"
 #include "app/RunnerOptions.h"
 #include "app/SceneReporter.h"
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
             std::cerr << "verdigrove: " << e.message() << '\n';
             return 1;
         }
-        GameStartup game(options.console);
+        GameStartup game;
         try {
             game.start();
         } catch (const platform::Error& e) {
@@ -92,11 +94,13 @@ int main(int argc, char** argv) {
                       << "\nThe game cannot run without it; reinstall the game data (--data).\n";
             return 1;
         }
+        std::optional<LevelStart> levelStart;
+        if (options.startLevel > 0) levelStart.emplace(player, options.startLevel, options.cards);
         ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
         SceneReporter scenes(
             player, std::cout,
             {options.sceneSnapshots, options.snapshotDir.empty() ? "snapshots" : options.snapshotDir,
-             options.untilLevel, options.untilScene});
+             options.untilLevel, options.untilSceneLevel, options.untilScene, options.untilMenu});
         const auto going = [&] { return !application.exitRequested() && !scenes.finished(); };
         if (window) return window->play(options.frames, going);
         if (options.frames > 0 && !options.realtime) {
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
         } else {
             platform::RealTimeDriver(player).run(options.frames, going);
         }
+        scenes.report();
         return application.exitRequested() ? application.exitCode() : 0;
     }
     MoviePlayback playback(player, std::cout);

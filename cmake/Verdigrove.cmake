@@ -10,6 +10,10 @@ function(vg_collect out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# The standard headers nearly every source includes, compiled once per target.
+set(VG_COMMON_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <utility>
+                      <vector>)
+
 function(vg_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   vg_collect(sources ${ARG_DIRS})
@@ -17,6 +21,7 @@ function(vg_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS})
   else()
     # An area not written yet: headers only, so dependants still configure.
     add_library(${name} INTERFACE)
@@ -37,12 +42,24 @@ function(vg_executable name out)
   endif()
 endfunction()
 
+# A test binary is registered as SHARDS ctest entries (GoogleTest's own sharding), not one process per
+# test: under the sanitizers a process start costs more than most tests. Run one test with
+# `<binary> --gtest_filter=Suite.Name`.
 function(vg_tests name)
-  vg_executable(${name} made ${ARGN} EXTRA GTest::gtest GTest::gtest_main GTest::gmock)
+  cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
+  vg_executable(${name} made ${ARG_UNPARSED_ARGUMENTS} EXTRA GTest::gtest GTest::gtest_main GTest::gmock)
   if(made)
     target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VG_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    if(NOT ARG_SHARDS)
+      set(ARG_SHARDS 1)
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name}/${shard} PROPERTIES ENVIRONMENT
+        "VG_SOURCE_DIR=${CMAKE_SOURCE_DIR};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
   endif()
 endfunction()
 

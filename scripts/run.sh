@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+. scripts/compiler-cache.sh
 BUILD=${BUILD_DIR:-build/run}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDIGROVE_TESTS=OFF >/dev/null
 cmake --build "$BUILD" --target verdigrove -j "$(nproc)"

@@ -13,6 +13,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   clang-format
   clang libclang-rt-dev
+  ccache
 )
 
 missing=()

@@ -3,8 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+. scripts/compiler-cache.sh
 BUILD=${BUILD_DIR:-build/test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERDIGROVE_SANITIZE=ON -DVERDIGROVE_TESTS=ON >/dev/null
+# Unity batches: the sanitized build parses each header once per batch instead of once per file.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERDIGROVE_SANITIZE=ON -DVERDIGROVE_TESTS=ON \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

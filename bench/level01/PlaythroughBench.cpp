@@ -82,7 +82,7 @@ void Level1Playthrough(benchmark::State& state) {
 
         std::ostringstream out;
         {
-            app::GameStartup game(false);
+            app::GameStartup game;
             game.start();
             app::ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
             app::SceneReporter reporter(player, out, {false, "", 2, 0});

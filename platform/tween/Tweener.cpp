@@ -79,6 +79,7 @@ struct Record {
     Callback onStart, onUpdate, onComplete;
     bool started = false;
     bool removed = false;
+    Tweener::Ticket ticket = 0;
 };
 
 class Engine {
@@ -89,8 +90,9 @@ class Engine {
         return *engine;
     }
 
-    void add(std::shared_ptr<Record> record) {
+    Tweener::Ticket add(std::shared_ptr<Record> record) {
         hook_.ensure();
+        record->ticket = ++lastTicket_;
         // Overlapping spans of the same target give up the properties the new tween takes.
         for (auto& other : records_) {
             if (other->removed || other->target != record->target) continue;
@@ -101,6 +103,13 @@ class Engine {
             removeProperties(*other, namesOf(*record));
         }
         records_.push_back(std::move(record));
+        return lastTicket_;
+    }
+
+    Record* find(Tweener::Ticket ticket) const {
+        for (const auto& r : records_)
+            if (r->ticket == ticket && !r->removed) return r.get();
+        return nullptr;
     }
 
     bool remove(const Object* target, const std::vector<std::string>& names) {
@@ -231,11 +240,17 @@ class Engine {
 
     std::vector<std::shared_ptr<Record>> records_;
     bool ticking_ = false;
+    Tweener::Ticket lastTicket_ = 0;
     TickerHook hook_;
 };
 }  // namespace
 
 bool Tweener::addTween(std::shared_ptr<Object> target, const TweenerVars& vars) {
+    startTween(std::move(target), vars);
+    return true;
+}
+
+Tweener::Ticket Tweener::startTween(std::shared_ptr<Object> target, const TweenerVars& vars) {
     if (!target) throw Error("Tweener: cannot tween a null object.");
     auto r = std::make_shared<Record>();
     for (const auto& [name, end] : vars.properties()) {
@@ -250,8 +265,18 @@ bool Tweener::addTween(std::shared_ptr<Object> target, const TweenerVars& vars) 
     r->onUpdate = vars.updateCallback();
     r->onComplete = vars.completeCallback();
     r->target = std::move(target);
-    Engine::instance().add(std::move(r));
+    return Engine::instance().add(std::move(r));
+}
+
+bool Tweener::removeTween(Ticket ticket) {
+    Record* r = Engine::instance().find(ticket);
+    if (!r) return false;
+    r->removed = true;
     return true;
+}
+
+bool Tweener::isRunning(Ticket ticket) {
+    return Engine::instance().find(ticket) != nullptr;
 }
 
 bool Tweener::removeTweens(const Object* target, std::initializer_list<std::string_view> properties) {

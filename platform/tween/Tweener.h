@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -23,6 +24,14 @@ class Tweener {
   public:
     // Throws ArgumentError for a property the target does not have.
     static bool addTween(std::shared_ptr<Object> target, const TweenerVars& vars);
+    // The same, answering a ticket for `removeTween`, so that an owner can end exactly its own
+    // tweens and leave other tweens of the same target alone.
+    using Ticket = std::uint64_t;
+    static Ticket startTween(std::shared_ptr<Object> target, const TweenerVars& vars);
+    // Removes the ticket's tween unless it has finished; it runs no callbacks. True when removed.
+    static bool removeTween(Ticket ticket);
+    // The ticket's tween is running or waiting for its delay.
+    static bool isRunning(Ticket ticket);
     // Removes the named properties from the target's tweens, or all its tweens when none are named;
     // removed tweens run no callbacks. True when something was removed.
     static bool removeTweens(const Object* target, std::initializer_list<std::string_view> properties = {});

@@ -76,7 +76,7 @@ TEST_F(GameWindowTest, TheMouseTapsTheMenusPlayButtonAndClosingTheWindowEndsTheR
     const RunnerOptions options = RunnerOptions::parse({"--window", "--save-dir", saves.string()});
     GameWindow window(player, options, nullptr);
     EXPECT_TRUE(window.sound());
-    GameStartup game(false);
+    GameStartup game;
     game.start();
 
     // The frames driven one by one, each as the paced run does it: the window's events, then a tick.

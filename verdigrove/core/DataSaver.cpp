@@ -81,6 +81,9 @@ void DataSaver::loadAutoSlot() {
 void DataSaver::deleteAutoSlot() {
     store().deleteAutoSlot();
 }
+void DataSaver::setAsideAutoSlot() {
+    store().setAsideAutoSlot();
+}
 bool DataSaver::hasAutoSlot() {
     return store().hasAutoSlot();
 }

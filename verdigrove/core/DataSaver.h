@@ -45,6 +45,8 @@ class DataSaver : public platform::EventDispatcher {
     virtual void loadImageData();
     virtual void loadAutoSlot();
     virtual void deleteAutoSlot();
+    // A damaged auto slot is kept under "slotAutoDamaged" for a look later and no longer resumed.
+    virtual void setAsideAutoSlot();
     virtual bool hasAutoSlot();
     virtual bool hasData(const std::string& key);
     virtual void returnSlots();

@@ -261,6 +261,16 @@ void DataSaverSO::deleteAutoSlot() {
     storeAndFlush("deleteAutoSlot error:", [](SharedObject& so) { so.data().erase("slotAuto"); });
 }
 
+void DataSaverSO::setAsideAutoSlot() {
+    _slotAuto = emptySlot();
+    if (!localSO || !localSO->data().hasOwnProperty("slotAuto")) return;
+    storeAndFlush("setAsideAutoSlot error:", [](SharedObject& so) {
+        Value damaged = so.data().get("slotAuto");
+        so.data()["slotAutoDamaged"] = std::move(damaged);
+        so.data().erase("slotAuto");
+    });
+}
+
 void DataSaverSO::statusHandler(platform::NetStatusEvent& event) {
     const Value code = event.info()["code"];
     if (code.strictEquals(SharedObject::FLUSH_SUCCESS)) {

@@ -50,6 +50,7 @@ class DataSaverSO : public platform::EventDispatcher {
     virtual void saveAutoSlot();
     virtual void loadAutoSlot();
     virtual void deleteAutoSlot();
+    virtual void setAsideAutoSlot();
     virtual void statusHandler(platform::NetStatusEvent& event);
 
   private:

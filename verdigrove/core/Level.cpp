@@ -24,6 +24,7 @@
 #include "verdigrove/core/MenuSoundManager.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/RootApplication.h"
+#include "verdigrove/core/SceneTable.h"
 #include "verdigrove/core/WorldModel.h"
 
 namespace verdigrove::core {
@@ -223,6 +224,7 @@ void Level::createScene(int sceneId) {
     sceneCreated = true;
     unblockButtons();
     loadScene();
+    if (!madeScene(nullptr)) return;
     auto& scene = platform::deref(currentScene, "currentScene");
     scene.setVisible(false);
     levelSprite->addChild(currentScene);
@@ -280,6 +282,11 @@ void Level::changeScenePart2(bool timerWake, bool wakeHard, int idleDelay) {
 void Level::loadNextScene() {
     write(cat("LEVEL loadNextScene prev:", previousScene));
     loadScene();
+    if (!madeScene(previousScene)) {
+        // The scene being left stays the current one until the level is taken down.
+        previousScene = nullptr;
+        return;
+    }
     write(cat("LEVEL loadNextScene curr:", currentScene));
     levelSprite->addChild(currentScene);
     platform::deref(currentScene, "currentScene").setLevel(sharedAs<Level>());
@@ -341,7 +348,25 @@ void Level::destroy() {
 }
 
 void Level::loadScene() {
-    currentScene = std::make_shared<LevelScene>();
+    if (!sceneTable_) {
+        currentScene = std::make_shared<LevelScene>();
+        return;
+    }
+    if (auto scene = sceneTable_->make(sceneRecord(model)["currentSceneId"])) currentScene = std::move(scene);
+}
+
+bool Level::madeScene(const std::shared_ptr<LevelScene>& before) {
+    if (currentScene && currentScene != before) return true;
+    // A saved id from elsewhere, or a scene not built yet: like an unreadable movie, back to the menu.
+    const auto reason = cat("Level no scene:", sceneRecord(model)["currentSceneId"], " in level ", lName);
+    auto worker = LevelLoader::instance()->verdigroveLoader;
+    if (worker) {
+        worker->failScene(reason);
+    } else {
+        write(reason);
+        changePending_ = false;
+    }
+    return false;
 }
 
 // ---- Idle timer and snapshot ----

@@ -20,16 +20,18 @@ namespace verdigrove::core {
 class LevelModel;
 class LevelScene;
 class RootApplication;
+class SceneTable;
 
 // Base of the six level classes. Owns the scene being shown (and, during a change, the one being
 // left), moves the party from scene to scene through the level loader, writes the auto slot on every
 // change, keeps the idle timer, the click blocker, the HUD (objectives bar, card corner, map) and the
 // party picker. Its own display list stays empty: its layers live in the shell's containers.
 //
-// Level classes pass their number as text ("1" … "6") to the constructor and override the hooks
-// loadScene, destroy (base last), createObjectives (bar first, then the base), initObjectives,
-// destroyObjectives, animateObjectives, animateHandler, mapaHandler, closeMapaHandler, timerWakeUp
-// (base first) and timerhandler.
+// Level classes pass their number as text ("1" … "6") to the constructor, hand their scene table to
+// `setSceneTable` (the base's `loadScene` makes the scene of `currentSceneId` from it; an id without a
+// scene is reported and the game goes back to the menu) and override the hooks loadScene, destroy (base
+// last), createObjectives (bar first, then the base), initObjectives, destroyObjectives, animateObjectives,
+// animateHandler, mapaHandler, closeMapaHandler, timerWakeUp (base first) and timerhandler.
 class Level : public platform::Sprite {
   public:
     explicit Level(std::string lName = "");
@@ -84,6 +86,8 @@ class Level : public platform::Sprite {
     virtual void loadNextScene();
     virtual void sceneLoadedHandler();
     virtual void destroy();
+    // Makes `currentScene` from the scene table for `currentSceneId` (a level without a table makes a
+    // plain LevelScene); an id the table lacks leaves `currentScene` as it is.
     virtual void loadScene();
     // A scene change has been asked for and its movie is not in yet.
     bool sceneChangePending() const { return changePending_; }
@@ -125,6 +129,8 @@ class Level : public platform::Sprite {
 
     // The shell, through the level loader.
     static std::shared_ptr<RootApplication> rootApplication();
+    // The level's scenes by id; the table must outlive the level (a static of the level class).
+    void setSceneTable(const SceneTable& table) { sceneTable_ = &table; }
     // The bar's buttons; null without a bar or without that child.
     std::shared_ptr<platform::MovieClip> barButton(const std::string& name) const;
 
@@ -145,10 +151,13 @@ class Level : public platform::Sprite {
     void removeClosedMap(std::shared_ptr<platform::MovieClip> closing);
     void removePicker();
     static std::string groupSelectEventType();
+    // `loadScene` made a new scene; otherwise the id is reported and the game goes back to the menu.
+    bool madeScene(const std::shared_ptr<LevelScene>& before);
 
     assets::SkupinkaVyber SkupinkaVyber;
     assets::KartaRoh KartaRoh;
     bool changePending_ = false;
+    const SceneTable* sceneTable_ = nullptr;
 };
 
 }  // namespace verdigrove::core

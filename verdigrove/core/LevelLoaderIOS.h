@@ -81,6 +81,9 @@ class LevelLoaderIOS : public platform::Sprite {
     std::string scenePath(int levelId, int sceneId) const;
     // A level creation (after loadLevel) is waiting for its delay.
     bool levelPending() const;
+    // Reports what went wrong and goes back to the menu at the next frame, out of the caller's stack
+    // (an unreadable movie, a level or scene id without a class, a damaged auto slot); saves are kept.
+    void failScene(const std::string& reason);
 
     std::string className() const override { return "LevelLoaderIOS"; }
 
@@ -106,8 +109,6 @@ class LevelLoaderIOS : public platform::Sprite {
     void swflErrorHandler(platform::Event& event);
     void watchLoader(const std::shared_ptr<platform::Loader>& loader);
     void unwatchLoader(const std::shared_ptr<platform::Loader>& loader);
-    // Reports what went wrong and goes back to the menu at the next frame, out of the caller's stack.
-    void failScene(const std::string& reason);
     void backToMenuAfterFailure();
     int currentSceneId() const;
 

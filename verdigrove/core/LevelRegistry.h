@@ -7,6 +7,7 @@ namespace verdigrove::core {
 
 class Level;
 class LevelModel;
+class SceneTable;
 class SoundManager;
 
 // Which classes make level N: the loader asks here instead of naming Level01 … Level06, so a level
@@ -22,6 +23,8 @@ class LevelRegistry {
         std::function<std::shared_ptr<SoundManager>()> soundManager;
         // The sound manager's `init` with the new level's model, run right after the level is made.
         std::function<void(const std::shared_ptr<LevelModel>&)> initSoundManager;
+        // The level's scenes by id, for checking saved scene ids; none when the level has no table.
+        const SceneTable* scenes = nullptr;
     };
 
     static void add(int levelId, Entry entry);

@@ -14,6 +14,7 @@
 #include "platform/tween/TweenVars.h"
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/CardAward.h"
 #include "verdigrove/core/LeafManager.h"
 #include "verdigrove/core/Level.h"
 #include "verdigrove/core/LevelLoader.h"
@@ -403,6 +404,11 @@ std::shared_ptr<platform::Tween> LevelScene::tweenFrom(std::shared_ptr<platform:
     return schedule_.from(std::move(target), duration, vars);
 }
 
+platform::Tweener::Ticket LevelScene::addTween(std::shared_ptr<platform::Object> target,
+                                               const platform::TweenerVars& vars) {
+    return schedule_.addTween(std::move(target), vars);
+}
+
 void LevelScene::listen(const std::string& type, platform::Listener listener, int priority) {
     schedule_.listen(sharedAs<platform::EventDispatcher>(), type, std::move(listener), false, priority);
 }
@@ -454,6 +460,10 @@ std::shared_ptr<SoundManager> LevelScene::footstepManager() {
     const auto* entry = LevelRegistry::find(levelId);
     if (!entry || !entry->soundManager) return nullptr;
     return entry->soundManager();
+}
+
+bool LevelScene::awardCard(const std::string& key) {
+    return CardAward::award(*levelAs(), key);
 }
 
 void LevelScene::footsteps(int type, int frames) {

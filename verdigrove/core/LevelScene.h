@@ -15,6 +15,8 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenVars.h"
+#include "platform/tween/Tweener.h"
+#include "platform/tween/TweenerVars.h"
 #include "platform/values/Value.h"
 #include "verdigrove/core/FramePassGuard.h"
 #include "verdigrove/core/LabelTable.h"
@@ -258,6 +260,9 @@ class LevelScene : public platform::Sprite {
                                              const platform::TweenVars& vars);
     std::shared_ptr<platform::Tween> tweenFrom(std::shared_ptr<platform::Object> target, double duration,
                                                const platform::TweenVars& vars);
+    // The second kit's tween (`Tweener::addTween`), removed at teardown like the others.
+    platform::Tweener::Ticket addTween(std::shared_ptr<platform::Object> target,
+                                       const platform::TweenerVars& vars);
     // A listener on the scene itself (typically "frameConstructed" or "enterFrame") or on another
     // dispatcher; removed at teardown, or earlier with `unlisten`.
     void listen(const std::string& type, platform::Listener listener, int priority = 0);
@@ -292,6 +297,8 @@ class LevelScene : public platform::Sprite {
     }
     // Footsteps (`chozeni`) on the current level's sound manager; none in level 6 or without one.
     void footsteps(int type, int frames = 0);
+    // The card award of every level (CardAward) with this scene's level: true when the card was new.
+    bool awardCard(const std::string& key);
 
     // ---- Fields ----
     std::shared_ptr<LevelModel> _model;

@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/tween/TweenVars.h"
+#include "platform/tween/TweenerVars.h"
 #include "platform/values/Text.h"
 
 namespace verdigrove::core {
@@ -17,6 +18,10 @@ void SceneSchedule::prune() {
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
                                  [](const std::shared_ptr<platform::Tween>& t) { return !t || !t->alive(); }),
                   tweens_.end());
+    tickets_.erase(
+        std::remove_if(tickets_.begin(), tickets_.end(),
+                       [](platform::Tweener::Ticket t) { return !platform::Tweener::isRunning(t); }),
+        tickets_.end());
 }
 
 std::shared_ptr<platform::Tween> SceneSchedule::track(std::shared_ptr<platform::Tween> tween) {
@@ -43,6 +48,14 @@ std::shared_ptr<platform::Tween> SceneSchedule::to(std::shared_ptr<platform::Obj
 std::shared_ptr<platform::Tween> SceneSchedule::from(std::shared_ptr<platform::Object> target,
                                                      double duration, const platform::TweenVars& vars) {
     return track(platform::TweenMax::from(std::move(target), duration, vars));
+}
+
+platform::Tweener::Ticket SceneSchedule::addTween(std::shared_ptr<platform::Object> target,
+                                                  const platform::TweenerVars& vars) {
+    const auto ticket = platform::Tweener::startTween(std::move(target), vars);
+    prune();
+    tickets_.push_back(ticket);
+    return ticket;
 }
 
 void SceneSchedule::listen(const std::shared_ptr<platform::EventDispatcher>& dispatcher,
@@ -73,14 +86,18 @@ void SceneSchedule::onEnd(std::function<void()> action) {
 void SceneSchedule::end() {
     // Taken out first: a kill or an end action may schedule again, which then belongs to a new round.
     auto tweens = std::move(tweens_);
+    auto tickets = std::move(tickets_);
     auto listeners = std::move(listeners_);
     auto actions = std::move(endActions_);
     tweens_.clear();
+    tickets_.clear();
     listeners_.clear();
     endActions_.clear();
     for (auto& tween : tweens) {
         if (tween && tween->alive()) tween->kill();
     }
+    for (auto ticket : tickets)
+        platform::Tweener::removeTween(ticket);
     for (auto& record : listeners) {
         if (auto dispatcher = record.dispatcher.lock()) {
             dispatcher->removeEventListener(record.type, record.listener, record.useCapture);
@@ -99,7 +116,9 @@ void SceneSchedule::end() {
 int SceneSchedule::pendingTweens() const {
     return static_cast<int>(
         std::count_if(tweens_.begin(), tweens_.end(),
-                      [](const std::shared_ptr<platform::Tween>& t) { return t && t->alive(); }));
+                      [](const std::shared_ptr<platform::Tween>& t) { return t && t->alive(); }) +
+        std::count_if(tickets_.begin(), tickets_.end(),
+                      [](platform::Tweener::Ticket t) { return platform::Tweener::isRunning(t); }));
 }
 
 }  // namespace verdigrove::core

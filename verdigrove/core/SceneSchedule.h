@@ -7,11 +7,13 @@
 
 #include "platform/core/Function.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/tween/Tweener.h"
 
 namespace platform {
 class Object;
 class Tween;
 class TweenVars;
+class TweenerVars;
 }  // namespace platform
 
 namespace verdigrove::core {
@@ -37,6 +39,9 @@ class SceneSchedule {
     std::shared_ptr<platform::Tween> track(std::shared_ptr<platform::Tween> tween);
     // Forgets a tween so `end` leaves it running.
     void release(const std::shared_ptr<platform::Tween>& tween);
+    // The second kit's tween (`Tweener::addTween`), remembered; `end` removes it, and only it.
+    platform::Tweener::Ticket addTween(std::shared_ptr<platform::Object> target,
+                                       const platform::TweenerVars& vars);
 
     // addEventListener on the dispatcher, remembered; `unlisten` removes and forgets it.
     void listen(const std::shared_ptr<platform::EventDispatcher>& dispatcher, const std::string& type,
@@ -51,7 +56,7 @@ class SceneSchedule {
     // listener, runs the end actions and forgets everything. Errors of end actions are logged.
     void end();
 
-    // Remembered tweens not yet finished, listeners, end actions.
+    // Remembered tweens of both kits not yet finished, listeners, end actions.
     int pendingTweens() const;
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
     int endActionCount() const { return static_cast<int>(endActions_.size()); }
@@ -66,6 +71,7 @@ class SceneSchedule {
     void prune();
 
     std::vector<std::shared_ptr<platform::Tween>> tweens_;
+    std::vector<platform::Tweener::Ticket> tickets_;
     std::vector<ListenerRecord> listeners_;
     std::vector<std::function<void()>> endActions_;
 };

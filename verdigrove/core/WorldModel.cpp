@@ -6,7 +6,10 @@
 #include "platform/core/Error.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/DataSaver.h"
+#include "verdigrove/core/LevelLoader.h"
+#include "verdigrove/core/LevelLoaderIOS.h"
 #include "verdigrove/core/PomelinIOS.h"
+#include "verdigrove/core/SlotCheck.h"
 #include "verdigrove/core/events/DataSaverEvent.h"
 
 namespace verdigrove::core {
@@ -168,6 +171,7 @@ void WorldModel::loadModel(bool autoSlot) {
     auto saver = DataSaver::instance();
     saver->addEventListener(DataSaverEvent::DATA_LOADED,
                             platform::listener(this, &WorldModel::dataLoadedHandler));
+    loadingAutoSlot_ = autoSlot;
     if (autoSlot) {
         saver->loadAutoSlot();
     } else {
@@ -182,10 +186,11 @@ void WorldModel::dataLoadedHandler(DataSaverEvent& event) {
     const Value& version = data["version"];
     dataVersion = version.isUndefined() ? Value("null") : Value(version.toString());
     write(cat("dataLoadedHandler:", data));
-    const Value& stored = data["levels"];
-    if (!stored.isArray()) {
-        throw platform::TypeError(cat("dataLoadedHandler: the slot record holds no levels (", data, ")"));
+    if (const auto problem = SlotCheck::problem(data); !problem.empty()) {
+        refuseSlot(data, problem);
+        return;
     }
+    const Value& stored = data["levels"];
     const size_t n = stored.size();
     write(cat("dataLoadedHandler levelsLength:", n));
     for (size_t i = 0; i < n; ++i) {
@@ -203,6 +208,19 @@ void WorldModel::dataLoadedHandler(DataSaverEvent& event) {
         write(cat("dataLoadedHandler currentLevelId out of range:", levelId));
     }
     if (rootApplication) rootApplication->worldModelLoadedHandler();
+}
+
+void WorldModel::refuseSlot(const Value& slot, const std::string& problem) {
+    const auto reason = cat("dataLoadedHandler damaged slot: ", problem, " (", slot, ")");
+    if (loadingAutoSlot_) DataSaver::instance()->setAsideAutoSlot();
+    // The same way back as for a scene that cannot be shown; the other saves stay as they are.
+    auto loader = LevelLoader::instance();
+    if (loader->verdigroveLoader) {
+        loader->verdigroveLoader->failScene(reason);
+    } else {
+        write(reason);
+        if (rootApplication) rootApplication->backToMenu();
+    }
 }
 
 void WorldModel::debugModel(int level) {

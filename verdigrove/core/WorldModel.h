@@ -54,6 +54,10 @@ class WorldModel : public platform::Object {
     virtual void dataLoadedHandler(events::DataSaverEvent& event);
 
   private:
+    // A slot that cannot be resumed: reported, the auto slot set aside, back to the menu.
+    void refuseSlot(const platform::Value& slot, const std::string& problem);
+
+    bool loadingAutoSlot_ = false;
     platform::Value copyData(const platform::Value& data) const;
     platform::Value globalRecord() const;
 

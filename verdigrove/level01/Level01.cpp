@@ -6,12 +6,14 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/CardAward.h"
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/LevelRegistry.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/MenuHandler.h"
 #include "verdigrove/core/RootApplication.h"
+#include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level01/Level01Model.h"
 #include "verdigrove/level01/Level01SoundManager.h"
 #include "verdigrove/level01/scenes/Level01Scene01.h"
@@ -54,7 +56,9 @@ std::shared_ptr<Level01SoundManager> sounds() {
 
 }  // namespace
 
-Level01::Level01() : Level("1"), Inventory() {}
+Level01::Level01() : Level("1"), Inventory() {
+    setSceneTable(sceneTable());
+}
 
 Level01::~Level01() = default;
 
@@ -62,7 +66,8 @@ void Level01::registerLevel() {
     core::LevelRegistry::add(
         1, {[] { return std::make_shared<Level01>(); }, [] { return std::make_shared<Level01Model>(); },
             [] { return Level01SoundManager::instance(); },
-            [](const std::shared_ptr<core::LevelModel>& m) { Level01SoundManager::instance()->init(m); }});
+            [](const std::shared_ptr<core::LevelModel>& m) { Level01SoundManager::instance()->init(m); },
+            &sceneTable()});
 }
 
 platform::Value& Level01::record(size_t index) const {
@@ -93,46 +98,33 @@ bool Level01::allFeathersFound() const {
 
 // ---- Scenes ----
 
+const core::SceneTable& Level01::sceneTable() {
+    using core::SceneTable;
+    static const SceneTable table{
+        {1, SceneTable::of<scenes::Level01Scene01>()},  {3, SceneTable::of<scenes::Level01Scene03>()},
+        {4, SceneTable::of<scenes::Level01Scene04>()},  {5, SceneTable::of<scenes::Level01Scene05>()},
+        {6, SceneTable::of<scenes::Level01Scene06>()},  {7, SceneTable::of<scenes::Level01Scene07>()},
+        {8, SceneTable::of<scenes::Level01Scene08>()},  {9, SceneTable::of<scenes::Level01Scene09>()},
+        {10, SceneTable::of<scenes::Level01Scene10>()}, {11, SceneTable::of<scenes::Level01Scene11>()}};
+    return table;
+}
+
 void Level01::loadScene() {
     auto app = core::LevelLoader::instance()->rootApplication;
     platform::deref(platform::deref(app, "rootApplication").menuHandler, "menuHandler").setBorder(1);
-    const auto& id = record(0)["currentSceneId"];
-    // Compared strictly: a text "4" or 4.5 is no scene id (4.0 is 4).
-    if (!id.isNumber() || id.toNumber() != static_cast<double>(id.toInt())) return;
-    switch (id.toInt()) {
-        case 1:
-            currentScene = std::make_shared<scenes::Level01Scene01>();
-            break;
-        case 3:
-            currentScene = std::make_shared<scenes::Level01Scene03>();
-            break;
-        case 4:
-            currentScene = std::make_shared<scenes::Level01Scene04>();
-            break;
-        case 5:
-            currentScene = std::make_shared<scenes::Level01Scene05>();
-            break;
-        case 6:
-            currentScene = std::make_shared<scenes::Level01Scene06>();
-            break;
-        case 7:
-            currentScene = std::make_shared<scenes::Level01Scene07>();
-            break;
-        case 8:
-            currentScene = std::make_shared<scenes::Level01Scene08>();
-            break;
-        case 9:
-            currentScene = std::make_shared<scenes::Level01Scene09>();
-            break;
-        case 10:
-            currentScene = std::make_shared<scenes::Level01Scene10>();
-            break;
-        case 11:
-            currentScene = std::make_shared<scenes::Level01Scene11>();
-            break;
-        default:
-            break;
-    }
+    Level::loadScene();
+}
+
+bool Level01::vetevCheck() {
+    const auto& scene10 = record(10);
+    const auto& scene8 = record(8);
+    if (scene10["vetev01StateId"].toNumber() == 0) return false;
+    if (scene10["vetev02StateId"].toNumber() == 0) return false;
+    if (scene10["vetev03StateId"].toNumber() != 2) return false;
+    if (scene10["vetev04StateId"].toNumber() == 0) return false;
+    if (scene8["vetev01StateId"].toNumber() != 2) return false;
+    if (scene8["vetev02StateId"].toNumber() != 2) return false;
+    return core::CardAward::award(*this, "vetvicka");
 }
 
 // ---- The objectives bar ----

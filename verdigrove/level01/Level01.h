@@ -13,6 +13,10 @@ class DisplayObject;
 class MovieClip;
 }  // namespace platform
 
+namespace verdigrove::core {
+class SceneTable;
+}
+
 namespace verdigrove::level01 {
 
 // The first level: picks the scene class for the party's scene, shows the objectives bar of the
@@ -28,6 +32,8 @@ class Level01 : public core::Level {
 
     // Makes level 1 known to the level loader (level, model, sound manager and its init).
     static void registerLevel();
+    // Level 1's scenes by id (1, 3 … 11: there is no scene 2).
+    static const core::SceneTable& sceneTable();
 
     std::string className() const override { return "Level01"; }
 
@@ -38,6 +44,9 @@ class Level01 : public core::Level {
     void timerWakeUp(bool hard = true, int delay = 10000) override;
     // The end of a celebration: looped beds back, idle timer restarted, the scene's music hook run.
     void killDelayedSounds();
+    // The twig card `vetvicka`, shared by scenes 8 and 10 and run after every twig tap in either:
+    // scene 10's twigs 1, 2 and 4 bent, its twig 3 bent twice and scene 8's two twigs bent twice.
+    bool vetevCheck();
     void destroy() override;
 
   protected:

@@ -54,19 +54,25 @@ TEST_F(GC_TypeConversionTest, TextsRoundTripIncludingMultiByteAndEmpty) {
 }
 
 TEST_F(GC_TypeConversionTest, AchievementsCarryTheirFractionAndAnOptionalId) {
+    // The achievement is built in the loop: GCC 12 at -O2 takes an array of structs holding an
+    // optional string for maybe uninitialized.
     struct Case {
-        Achievement achievement;
+        const char* id;
+        double percent;
         Value expected;
     };
     const Value nullId = Value::null();
     const Case cases[] = {
-        {{"card.owl", 100, false, true}, Value::object({{"id", "card.owl"}, {"value", 1.0}})},
-        {{"card.fox", 25, false, true}, Value::object({{"id", "card.fox"}, {"value", 0.25}})},
-        {{std::nullopt, 50, false, true}, Value::object({{"id", nullId}, {"value", 0.5}})},
+        {"card.owl", 100, Value::object({{"id", "card.owl"}, {"value", 1.0}})},
+        {"card.fox", 25, Value::object({{"id", "card.fox"}, {"value", 0.25}})},
+        {nullptr, 50, Value::object({{"id", nullId}, {"value", 0.5}})},
     };
     for (const auto& c : cases) {
+        Achievement achievement;
+        if (c.id) achievement.identifier = c.id;
+        achievement.percentComplete = c.percent;
         NXObject object = nullptr;
-        ASSERT_EQ(convert.getAchievementAsObject(&c.achievement, object), NX_OK);
+        ASSERT_EQ(convert.getAchievementAsObject(&achievement, object), NX_OK);
         Value built = back(object);
         EXPECT_EQ(built[NativeValueStore::CLASS_KEY], Value(GC_TypeConversion::ACHIEVEMENT_CLASS));
         EXPECT_EQ(built["id"], c.expected["id"]);

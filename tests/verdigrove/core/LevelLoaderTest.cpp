@@ -10,6 +10,7 @@
 #include "platform/tween/TweenMax.h"
 #include "verdigrove/core/LevelLoaderIOS.h"
 #include "verdigrove/core/LevelRegistry.h"
+#include "verdigrove/core/SceneTable.h"
 #include "verdigrove/core/SoundManager.h"
 
 namespace verdigrove::core::testing {
@@ -56,6 +57,21 @@ class FailingModel : public SmallLevelModel {
     }
 };
 
+// A level made from its scene table, as the game's levels are: scenes 1 and 3, none at 2.
+class TableLevel : public Level {
+  public:
+    TableLevel() : Level("1") { setSceneTable(table()); }
+    static const SceneTable& table() {
+        static const SceneTable scenes{{1, SceneTable::of<StubScene>()}, {3, SceneTable::of<StubScene>()}};
+        return scenes;
+    }
+    void destroy() override {
+        destroyObjectives("");
+        if (idleTimer) idleTimer->kill();
+        Level::destroy();
+    }
+};
+
 class LevelLoaderTest : public LevelWorldTest {
   protected:
     void SetUp() override {
@@ -81,6 +97,17 @@ class LevelLoaderTest : public LevelWorldTest {
              [levelId, count, firstScene] { return std::make_shared<M>(levelId, count, firstScene); },
              [manager] { return std::static_pointer_cast<SoundManager>(manager); },
              [manager](const std::shared_ptr<LevelModel>& m) { manager->init(m); }});
+    }
+
+    // Level 1 made from TableLevel's table, registered with it for the save check.
+    void registerTableLevel(int firstScene) {
+        sounds[1] = std::make_shared<LoaderSounds>(12, false);
+        auto manager = sounds[1];
+        LevelRegistry::add(
+            1, {[] { return std::make_shared<TableLevel>(); },
+                [firstScene] { return std::make_shared<SmallLevelModel>(1, 12, firstScene); },
+                [manager] { return std::static_pointer_cast<SoundManager>(manager); },
+                [manager](const std::shared_ptr<LevelModel>& m) { manager->init(m); }, &TableLevel::table()});
     }
 
     void writeMovie(int levelId, int sceneId, int frames = 3) {
@@ -506,6 +533,125 @@ TEST_F(SceneFailureTest, ASavedSceneIdOutsideTheTableIsTreatedLikeAnUnreadableMo
     EXPECT_EQ(root->menuReturns, 1);
     EXPECT_FALSE(level());
     EXPECT_FALSE(root->loadingVisible);
+}
+
+TEST_F(SceneFailureTest, ASceneIdWithoutASceneClassGoesBackToTheMenu) {
+    registerTableLevel(1);
+    writeMovie(1, 1);
+    writeMovie(1, 2);
+    startLevel(1);
+    tick(4);
+    auto running = LevelLoader::instance()->content();
+    ASSERT_TRUE(running && running->sceneCreated);
+    auto left = std::dynamic_pointer_cast<StubScene>(running->currentScene);
+    ASSERT_TRUE(left);
+    LogCapture log;
+    running->changeScene(2, 1);
+    EXPECT_EQ(countLines(log, "Level no scene:2 in level 1"), 1u);
+    // The scene being left is neither entered again nor destroyed twice.
+    EXPECT_EQ(running->currentScene, left);
+    EXPECT_FALSE(running->previousScene);
+    tick(3);
+    EXPECT_EQ(left->entries.size(), 1u);
+    EXPECT_EQ(left->destroys.size(), 1u);
+    EXPECT_EQ(root->menuReturns, 1);
+    EXPECT_FALSE(LevelLoader::instance()->content());
+    auto record = DataSaver::instance()->loadData("slotAuto")["levels"][size_t{1}]["scenes"][size_t{0}];
+    EXPECT_EQ(record["currentSceneId"], Value(2));
+}
+
+TEST_F(SceneFailureTest, AFirstSceneWithoutASceneClassGoesBackToTheMenu) {
+    registerTableLevel(2);
+    writeMovie(1, 2);
+    LogCapture log;
+    startLevel(1);
+    tick(5);
+    EXPECT_EQ(countLines(log, "Level no scene:2 in level 1"), 1u);
+    EXPECT_EQ(countLines(log, "LIOS scene could not be shown, back to the menu"), 1u);
+    EXPECT_EQ(root->menuReturns, 1);
+    EXPECT_FALSE(LevelLoader::instance()->content());
+}
+
+// Auto slots that cannot be resumed: each is reported with its content, set aside, and the game
+// goes back to the menu with the chapter slots kept.
+TEST_F(SceneFailureTest, ADamagedAutoSlotGoesBackToTheMenu) {
+    registerTableLevel(1);
+    auto slotWithScene = [](const std::string& id) {
+        return R"({"type": "auto", "levels": [{"currentLevelId": 1}, {"scenes": [{"currentSceneId": )" + id +
+               "}]}]}";
+    };
+    const struct {
+        std::string slot;
+        std::string problem;
+    } cases[] = {
+        {"5", "the slot is not an object"},
+        {R"(["levels"])", "the slot is not an object"},
+        {R"({"type": "auto"})", "the slot holds no levels array"},
+        {R"({"type": "auto", "levels": {"0": {}}})", "the slot holds no levels array"},
+        {slotWithScene("0"), "scene id 0 in level 1"},
+        {slotWithScene("null"), "scene id null in level 1"},
+        {slotWithScene("1e308"), "scene id "},
+        {slotWithScene("-1e308"), "scene id "},
+        {slotWithScene("9223372036854775807"), "scene id "},
+        {slotWithScene(R"("3")"), "scene id 3 in level 1"},
+        {slotWithScene("2"), "no scene 2 in level 1"},
+    };
+    DataSaver::instance()->saveData("slot3", Value::fromJson(R"({"type": "chapter", "levels": []})"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        root->menuReturns = 0;
+        root->worldModelLoads = 0;
+        DataSaver::instance()->saveData("slotAuto", Value::fromJson(c.slot));
+        DataSaver::instance()->returnSlots();
+        ASSERT_TRUE(DataSaver::instance()->hasAutoSlot());
+        LogCapture log;
+        WorldModel::instance()->loadModel(true);
+        tick(2);
+        EXPECT_EQ(countPrefix(log, "dataLoadedHandler damaged slot: " + c.problem), 1u);
+        EXPECT_EQ(root->menuReturns, 1);
+        EXPECT_EQ(root->worldModelLoads, 0);
+        EXPECT_FALSE(DataSaver::instance()->hasAutoSlot());
+        EXPECT_FALSE(DataSaver::instance()->hasData("slotAuto"));
+        EXPECT_EQ(DataSaver::instance()->loadData("slotAutoDamaged"), Value::fromJson(c.slot));
+        EXPECT_EQ(DataSaver::instance()->loadData("slot3")["type"], Value("chapter"));
+        EXPECT_EQ(global()["currentLevelId"], Value(1));
+    }
+    // A slot in a scene that level 1 has resumes.
+    DataSaver::instance()->saveData("slotAuto", Value::fromJson(slotWithScene("3")));
+    DataSaver::instance()->returnSlots();
+    root->menuReturns = 0;
+    WorldModel::instance()->loadModel(true);
+    tick(2);
+    EXPECT_EQ(root->worldModelLoads, 1);
+    EXPECT_EQ(root->menuReturns, 0);
+}
+
+TEST(SceneTableTest, SavedSceneIdsAreWholeNumbersFromOne) {
+    const struct {
+        const char* json;
+        std::optional<int> id;
+    } cases[] = {{"4", 4},
+                 {"4.0", 4},
+                 {"1", 1},
+                 {"2147483647", 2147483647},
+                 {"0", std::nullopt},
+                 {"-3", std::nullopt},
+                 {"4.5", std::nullopt},
+                 {"null", std::nullopt},
+                 {"\"4\"", std::nullopt},
+                 {"1e308", std::nullopt},
+                 {"-1e308", std::nullopt},
+                 {"9223372036854775807", std::nullopt},
+                 {"2147483648", std::nullopt},
+                 {"true", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(SceneTable::parseId(Value::fromJson(c.json)), c.id);
+    }
+    EXPECT_TRUE(TableLevel::table().has(3));
+    EXPECT_FALSE(TableLevel::table().has(2));
+    EXPECT_FALSE(TableLevel::table().has(Value::fromJson("\"3\"")));
+    EXPECT_FALSE(TableLevel::table().make(Value(2)));
 }
 
 TEST_F(SceneFailureTest, ALevelIdOutsideTheGameOrNotBuiltIsReported) {

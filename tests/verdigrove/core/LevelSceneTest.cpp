@@ -8,6 +8,8 @@
 #include "platform/runtime/Player.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/tween/TweenVars.h"
+#include "platform/tween/Tweener.h"
+#include "platform/tween/TweenerVars.h"
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelLoaderIOS.h"
 #include "verdigrove/core/MouseManager.h"
@@ -337,6 +339,7 @@ TEST_F(LevelSceneTest, TheSceneSetOfTheTouchManagerIsEmptiedEvenWhenTheExitRemov
 
 TEST_F(LevelSceneTest, TeardownEndsWhatTheSceneAndItsEntitiesStarted) {
     struct Prop : verdigrove::core::entities::Entity {
+        using Entity::addTween;
         using Entity::delayedCall;
         using Entity::tweenTo;
     };
@@ -362,9 +365,14 @@ TEST_F(LevelSceneTest, TeardownEndsWhatTheSceneAndItsEntitiesStarted) {
     prop->delayedCall(
         2, [&] { ++calls; }, true);
     prop->tweenTo(stopper, 2.0, platform::TweenVars().alpha(0));
+    // The second kit: the scene's and the entity's own tweens end, another owner's on the same clip runs.
+    scene->addTween(a, platform::TweenerVars().y(300).time(0.5));
+    prop->addTween(stopper, platform::TweenerVars().rotation(90).time(0.5));
+    platform::Tweener::addTween(a, platform::TweenerVars().scaleX(2).time(0.5));
     EXPECT_EQ(scene->entities().size(), 1u);
 
     double ax = a->x();
+    double ay = a->y();
     scene->destroy(true, false);
     EXPECT_EQ(endActions, 1);
     EXPECT_TRUE(scene->entities().empty());
@@ -375,6 +383,9 @@ TEST_F(LevelSceneTest, TeardownEndsWhatTheSceneAndItsEntitiesStarted) {
     EXPECT_EQ(watched, 0);
     EXPECT_EQ(endActions, 1);
     EXPECT_DOUBLE_EQ(a->x(), ax);
+    EXPECT_DOUBLE_EQ(a->y(), ay);
+    EXPECT_DOUBLE_EQ(stopper->rotation(), 0.0);
+    EXPECT_DOUBLE_EQ(a->scaleX(), 2.0);
     EXPECT_TRUE(a->visible());
     EXPECT_DOUBLE_EQ(stopper->alpha(), 1.0);
     EXPECT_EQ(scene->schedule().pendingTweens(), 0);

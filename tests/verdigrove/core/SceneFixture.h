@@ -115,6 +115,7 @@ class ProbeScene : public LevelScene {
     using LevelScene::_travelButtonsAllowed;
     using LevelScene::_travelButtonSet;
     using LevelScene::addEntity;
+    using LevelScene::addTween;
     using LevelScene::atLabel;
     using LevelScene::blinkTravelButton;
     using LevelScene::clip;

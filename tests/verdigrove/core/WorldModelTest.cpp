@@ -164,13 +164,15 @@ TEST_F(WorldModelTest, IdsOutOfRangeInALoadedRecordAreReported) {
     EXPECT_EQ(linesStartingWith(log, "dataLoadedHandler currentLevelId out of range:").size(), 3u);
 }
 
-TEST_F(WorldModelTest, ARecordWithoutLevelsCannotBeLoaded) {
+TEST_F(WorldModelTest, ARecordWithoutLevelsIsRefusedAndNothingOfItIsTaken) {
     auto world = WorldModel::instance();
     world->rootApplication = shell_;
     world->levels[0]["vtak"] = 4;
-    for (const Value& record : {Value::null(), Value::object({{"type", "regular"}})}) {
-        EXPECT_THROW(load(record), platform::TypeError);
+    platform::LogCapture log;
+    for (const Value& record : {Value::null(), Value::object({{"type", "regular"}, {"vtak", 9}})}) {
+        EXPECT_NO_THROW(load(record));
     }
+    EXPECT_EQ(linesStartingWith(log, "dataLoadedHandler damaged slot: ").size(), 2u);
     EXPECT_EQ(world->levels[0]["vtak"].toInt(), 4);
     EXPECT_EQ(shell_->worldLoaded, 0);
 }

@@ -5,6 +5,7 @@
 #include "platform/tween/TweenMax.h"
 #include "platform/tween/TweenVars.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/CardAward.h"
 #include "verdigrove/core/Level.h"
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelModel.h"
@@ -176,6 +177,16 @@ std::shared_ptr<platform::Tween> Entity::tweenTo(std::shared_ptr<platform::Objec
 std::shared_ptr<platform::Tween> Entity::tweenFrom(std::shared_ptr<platform::Object> target, double duration,
                                                    const platform::TweenVars& vars) {
     return schedule_.from(std::move(target), duration, vars);
+}
+
+platform::Tweener::Ticket Entity::addTween(std::shared_ptr<platform::Object> target,
+                                           const platform::TweenerVars& vars) {
+    return schedule_.addTween(std::move(target), vars);
+}
+
+bool Entity::awardCard(const std::string& key) {
+    auto scene = sceneAs<LevelScene>();
+    return CardAward::award(platform::deref(scene->level(), "level"), key);
 }
 
 void Entity::listen(const std::shared_ptr<platform::EventDispatcher>& dispatcher, const std::string& type,

@@ -13,6 +13,8 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenVars.h"
+#include "platform/tween/Tweener.h"
+#include "platform/tween/TweenerVars.h"
 #include "verdigrove/core/FramePassGuard.h"
 #include "verdigrove/core/LabelTable.h"
 #include "verdigrove/core/LevelScene.h"
@@ -168,6 +170,8 @@ class Entity : public platform::Object {
     }
     // The scene's level model; none is a null-reference error.
     std::shared_ptr<LevelModel> model() const;
+    // The card award of every level (CardAward) with the owning scene's level: true when new.
+    bool awardCard(const std::string& key);
 
     // ---- What the entity starts and its scene's teardown ends ----
     std::shared_ptr<platform::Tween> delayedCall(double delay, platform::Callback function,
@@ -180,6 +184,9 @@ class Entity : public platform::Object {
                                              const platform::TweenVars& vars);
     std::shared_ptr<platform::Tween> tweenFrom(std::shared_ptr<platform::Object> target, double duration,
                                                const platform::TweenVars& vars);
+    // The second kit's tween (`Tweener::addTween`), removed at teardown like the others.
+    platform::Tweener::Ticket addTween(std::shared_ptr<platform::Object> target,
+                                       const platform::TweenerVars& vars);
     void listen(const std::shared_ptr<platform::EventDispatcher>& dispatcher, const std::string& type,
                 platform::Listener listener, int priority = 0);
     void unlisten(const std::shared_ptr<platform::EventDispatcher>& dispatcher, const std::string& type,

@@ -10,7 +10,6 @@
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level01/Level01SoundManager.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 #include "verdigrove/level01/scenes/Level01Scene04.h"
 
 namespace verdigrove::level01::entities {
@@ -117,7 +116,7 @@ void Scene04Ulita::movieFrameHandler(platform::Event* event) {
             state()["ulita"] = 2;
             auto scene = sceneAs<core::LevelScene>();
             scene->setTravelButtonsAllowed(true);
-            scenes::Level01Cards::award(platform::deref(scene->level(), "level"), "ulita");
+            awardCard("ulita");
         }
     }
     Entity::movieFrameHandler(event);

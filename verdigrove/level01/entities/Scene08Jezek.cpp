@@ -8,7 +8,6 @@
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/level01/Level01SoundManager.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::entities {
 
@@ -67,7 +66,7 @@ void Scene08Jezek::buttonHandler() {
     }
     if (taken >= 0) {
         Level01SoundManager::instance()->playSound(STEP_SOUNDS[size_t(taken)], SOUND_CHANNEL, 0, 0);
-        if (taken == 7) scenes::Level01Cards::award(platform::deref(sceneAs()->level(), "level"), "jezek");
+        if (taken == 7) awardCard("jezek");
     }
     hedgehog.play();
 }

@@ -14,7 +14,6 @@
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/WorldModel.h"
 #include "verdigrove/level01/Level01SoundManager.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::entities {
 
@@ -157,7 +156,7 @@ void Scene10Pavouk::flyClickHandler() {
     auto sounds = Level01SoundManager::instance();
     sounds->fadeOutMusic(0.7, 6, true);
     sounds->playSound("pavouk_3klik_praskneme", 7, 0, 0);
-    scenes::Level01Cards::award(platform::deref(sceneAs()->level(), "level"), "pavouk");
+    awardCard("pavouk");
 }
 
 void Scene10Pavouk::removeButtons() {

@@ -23,10 +23,6 @@ using platform::MovieClip;
 
 namespace {
 
-std::shared_ptr<Level01SoundManager> sounds() {
-    return Level01SoundManager::instance();
-}
-
 core::PomelinIOS& shell() {
     return *platform::as<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication, "rootApplication");
 }

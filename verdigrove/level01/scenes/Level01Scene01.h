@@ -10,6 +10,7 @@
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/assets/BlankCircle.h"
 #include "verdigrove/level01/StrandField.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -17,7 +18,7 @@ namespace verdigrove::level01::scenes {
 // hands over to the film "introB" (or, skipped, straight to scene 6). The scene has no exits.
 // Its 63 hair strands follow the finger with the strand update of level 1, run here on the scene's
 // own copy of the state and with touch circles instead of a fixed reach.
-class Level01Scene01 : public core::LevelScene, public StrandField {
+class Level01Scene01 : public Level01SceneBase, public StrandField {
   public:
     // The scene timeline's frame where the closing sequence starts.
     static constexpr int CLOSING_FRAME = 8;

@@ -25,10 +25,6 @@ using platform::TweenVars;
 
 namespace {
 
-std::shared_ptr<Level01SoundManager> sounds() {
-    return Level01SoundManager::instance();
-}
-
 // The runtime's int(): the fraction dropped, towards zero.
 int truncated(double value) {
     return platform::Value(value).toInt();

@@ -6,12 +6,13 @@
 #include "platform/events/Event.h"
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::scenes {
 
 // Scene 3: a dead end off scene 4 where the level's third feather drifts along random curved paths
 // until the player catches it. The catch lights the feather bar and plays a celebration.
-class Level01Scene03 : public core::LevelScene {
+class Level01Scene03 : public Level01SceneBase {
   public:
     // A flight's end point is kept inside this box; its control points are wrapped once, against a
     // right edge 20 units further out.

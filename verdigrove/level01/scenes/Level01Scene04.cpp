@@ -11,20 +11,11 @@
 #include "verdigrove/level01/Level01.h"
 #include "verdigrove/level01/Level01SoundManager.h"
 #include "verdigrove/level01/entities/Scene04Ulita.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::scenes {
 
 using platform::cat;
 using platform::MovieClip;
-
-namespace {
-
-std::shared_ptr<Level01SoundManager> sounds() {
-    return Level01SoundManager::instance();
-}
-
-}  // namespace
 
 Level01Scene04::Level01Scene04() = default;
 
@@ -156,10 +147,10 @@ void Level01Scene04::partyFrameHandler(platform::Event& event) {
             stopAtPirko01();
         } else if (atLabel("04-pirko-houbaend")) {
             stopAtPirko01();
-            Level01Cards::award(*level, "cerv");
+            awardCard("cerv");
         } else if (atLabel("04-pirko-pirkoend")) {
             stopAtPirko01();
-            Level01Cards::award(*level, "mura");
+            awardCard("mura");
         } else if (atLabel("04-pirko-makoviceend")) {
             stopAtPirko01();
         } else if (atLabel("04-pirko-lampionend")) {

@@ -7,6 +7,7 @@
 #include "platform/events/Event.h"
 #include "verdigrove/core/GroupSelectObject.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::entities {
 class Scene04Ulita;
@@ -18,7 +19,7 @@ namespace verdigrove::level01::scenes {
 // here; the party picker lets each member try its luck at the hollow, the lantern pulls out a snail
 // shell, and blowing the shell brings the level's second feather out. Two of the attempts give
 // cards, the shell a third.
-class Level01Scene04 : public core::LevelScene {
+class Level01Scene04 : public Level01SceneBase {
   public:
     Level01Scene04();
 

@@ -12,14 +12,6 @@ namespace verdigrove::level01::scenes {
 
 using platform::cat;
 
-namespace {
-
-std::shared_ptr<Level01SoundManager> sounds() {
-    return Level01SoundManager::instance();
-}
-
-}  // namespace
-
 Level01Scene05::Level01Scene05() = default;
 
 void Level01Scene05::enterSceneHandler(bool moveToNextFrame) {

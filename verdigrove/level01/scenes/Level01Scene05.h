@@ -4,13 +4,14 @@
 
 #include "platform/events/Event.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::scenes {
 
 // Scene 5: a feather lies on a leaf. The first three taps on the leaf each bring out a bee; the
 // fourth makes the feather fly off, and the party follows it to scene 4, where it falls. The only
 // exit leads back to scene 4 too.
-class Level01Scene05 : public core::LevelScene {
+class Level01Scene05 : public Level01SceneBase {
   public:
     // The bees' resting frames.
     static constexpr int BEE01_REST = 102;

@@ -16,7 +16,6 @@
 #include "verdigrove/level01/ChloupkyManager.h"
 #include "verdigrove/level01/Level01.h"
 #include "verdigrove/level01/Level01SoundManager.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -24,10 +23,6 @@ using platform::cat;
 using platform::MovieClip;
 
 namespace {
-
-std::shared_ptr<Level01SoundManager> sounds() {
-    return Level01SoundManager::instance();
-}
 
 core::PomelinIOS& shell() {
     return *platform::as<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication, "rootApplication");
@@ -358,7 +353,7 @@ void Level01Scene06::fFinaleEnter() {
     initializeTravelButtons({clip<platform::Sprite>("level02Button")}, true);
     setTravelButtonsAllowed(true);
     sceneRecord()["levelDone"] = true;
-    Level01Cards::award(*levelAs(), "vtak");
+    awardCard("vtak");
     aClick("level02Button", &Level01Scene06::level02ButtonClickHandler);
     aEnd(&Level01Scene06::hideTravelButtons);
 }

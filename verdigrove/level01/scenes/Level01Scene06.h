@@ -4,13 +4,14 @@
 
 #include "platform/events/Event.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::scenes {
 
 // Scene 6, the hub of level 1: the bird waits here for the three feathers found elsewhere. The
 // opening arrives here (and writes the first chapter checkpoint); tapping the bird puts the feathers
 // found since the last time on it, and with all three the finale plays and the exit to level 2 opens.
-class Level01Scene06 : public core::LevelScene {
+class Level01Scene06 : public Level01SceneBase {
   public:
     // The bird's slots are filled one after the other this many seconds apart; the finale follows.
     static constexpr double SLOT_STEP = 0.3;

@@ -9,7 +9,6 @@
 #include "verdigrove/core/LeafManager.h"
 #include "verdigrove/level01/ChloupkyManager.h"
 #include "verdigrove/level01/Level01SoundManager.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -184,7 +183,7 @@ void Level01Scene07::checkMakovice() {
     for (int head = 1; head <= HEADS; ++head) {
         if (!record[headKey(head)].toBoolean()) return;
     }
-    Level01Cards::award(*levelAs(), "makovice");
+    awardCard("makovice");
 }
 
 void Level01Scene07::button8ClickHandler() {

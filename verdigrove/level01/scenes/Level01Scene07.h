@@ -4,12 +4,13 @@
 
 #include "platform/events/Event.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::scenes {
 
 // Scene 7: a dead end off scene 8 with six poppy heads and a bee. Tapping all six heads (over any
 // number of visits) gives the card `makovice`; the bee stops twice on its flight until tapped.
-class Level01Scene07 : public core::LevelScene {
+class Level01Scene07 : public Level01SceneBase {
   public:
     Level01Scene07();
 

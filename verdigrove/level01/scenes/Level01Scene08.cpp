@@ -1,4 +1,5 @@
 #include "verdigrove/level01/scenes/Level01Scene08.h"
+#include "verdigrove/level01/Level01.h"
 
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "verdigrove/level01/Level01SoundManager.h"
 #include "verdigrove/level01/entities/Scene08Jezek.h"
 #include "verdigrove/level01/entities/Scene08Muska.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -129,7 +129,7 @@ void Level01Scene08::enterSceneHandler(bool moveToNextFrame) {
         // It gets back up on the visit after its fall, and that is when its card is given.
         soukac->gotoAndPlay(334);
         state["soukacStateId"] = "default";
-        Level01Cards::award(*levelAs(), "soukac");
+        awardCard("soukac");
     }
 
     if (state["listClipClicked"].toBoolean()) {
@@ -328,7 +328,7 @@ void Level01Scene08::bend(int index) {
 }
 
 void Level01Scene08::vetevCheck() {
-    Level01Cards::vetevCheck(*model(), *levelAs());
+    levelAs<Level01>()->vetevCheck();
 }
 
 void Level01Scene08::soukacButtonClickHandler() {

@@ -6,6 +6,7 @@
 
 #include "platform/events/Event.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::entities {
 class Scene08Muska;
@@ -17,7 +18,7 @@ namespace verdigrove::level01::scenes {
 // Scene 8, the crossroads: exits to scenes 10, 7, 4 (two paths) and 6, armed while the movie waits
 // on "08-start". Two twigs (half of the card `vetvicka`, with scene 10), the creature `soukac` (its
 // card comes on the visit after it fell), two loose leaves, the fly and the hedgehog.
-class Level01Scene08 : public core::LevelScene {
+class Level01Scene08 : public Level01SceneBase {
   public:
     Level01Scene08();
 

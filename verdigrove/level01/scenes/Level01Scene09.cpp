@@ -11,7 +11,6 @@
 #include "verdigrove/core/WorldModel.h"
 #include "verdigrove/level01/ChloupkyManager.h"
 #include "verdigrove/level01/Level01SoundManager.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -241,8 +240,7 @@ void Level01Scene09::vyletiJepiceSound() {
 
 void Level01Scene09::enterOtherJepice() {
     log("enterOtherJepice");
-    if (core::WorldModel::instance()->levels.at(0)["jepice"].toNumber() == 0)
-        Level01Cards::award(*levelAs(), "jepice");
+    if (core::WorldModel::instance()->levels.at(0)["jepice"].toNumber() == 0) awardCard("jepice");
     for (const auto& mayfly : SWARM) {
         auto fly = clip(mayflyName(mayfly.number));
         fly->stop();

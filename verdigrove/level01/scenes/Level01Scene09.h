@@ -4,12 +4,13 @@
 
 #include "platform/events/Event.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::scenes {
 
 // Scene 9: a dead-end glade off scene 10. The first mayfly hatches when tapped; from the next visit
 // on a swarm of fourteen mayflies shows, the card `jepice` is given and the swarm's music plays.
-class Level01Scene09 : public core::LevelScene {
+class Level01Scene09 : public Level01SceneBase {
   public:
     Level01Scene09();
 

@@ -1,4 +1,5 @@
 #include "verdigrove/level01/scenes/Level01Scene10.h"
+#include "verdigrove/level01/Level01.h"
 
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "verdigrove/core/SceneWatcher.h"
 #include "verdigrove/level01/Level01SoundManager.h"
 #include "verdigrove/level01/entities/Scene10Pavouk.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -293,7 +293,7 @@ void Level01Scene10::swVetevStopHandler(SceneWatcherEvent& event) {
 }
 
 void Level01Scene10::vetevCheck() {
-    Level01Cards::vetevCheck(*model(), *levelAs());
+    levelAs<Level01>()->vetevCheck();
 }
 
 void Level01Scene10::removeListeners() {

@@ -7,6 +7,7 @@
 #include "platform/events/Event.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/events/SceneWatcherEvent.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::entities {
 class Scene10Pavouk;
@@ -17,7 +18,7 @@ namespace verdigrove::level01::scenes {
 // Scene 10, a crossing to scenes 8, 9 and 11 whose exits are armed while the movie waits on
 // "10-start". Four twigs (with scene 8's two they give the card `vetvicka`), flowers and a
 // bumblebee with their sounds, and the spider.
-class Level01Scene10 : public core::LevelScene {
+class Level01Scene10 : public Level01SceneBase {
   public:
     Level01Scene10();
 

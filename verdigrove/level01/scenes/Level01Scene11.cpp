@@ -12,7 +12,6 @@
 #include "verdigrove/level01/ChloupkyManager.h"
 #include "verdigrove/level01/Level01.h"
 #include "verdigrove/level01/Level01SoundManager.h"
-#include "verdigrove/level01/scenes/Level01Cards.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -129,8 +128,7 @@ void Level01Scene11::partyFrameHandler(platform::Event& event) {
             sceneRecord(6)["pirko01Found"] = true;
             auto level = levelAs();
             level->animateObjectives("feather01", 25, 2);
-            if (core::WorldModel::instance()->levels.at(0)["hrusky"].toNumber() == 0)
-                Level01Cards::award(*level, "hrusky");
+            awardCard("hrusky");
         } else if (atLabel("pirkoVisible")) {
             clip("pirko")->setVisible(false);
         } else if (atLabel("11-vetev-pirkoend")) {

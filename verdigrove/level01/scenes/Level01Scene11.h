@@ -6,6 +6,7 @@
 #include "platform/events/Event.h"
 #include "verdigrove/core/GroupSelectObject.h"
 #include "verdigrove/core/LevelScene.h"
+#include "verdigrove/level01/scenes/Level01SceneBase.h"
 
 namespace verdigrove::level01::scenes {
 
@@ -13,7 +14,7 @@ namespace verdigrove::level01::scenes {
 // party button, or the feather itself while it is there) lets each member try; only the twig's
 // first try wins it (card `hrusky`, the objectives bar, a celebration). Two squeaking pears, a
 // leaf and a second travel button that plays "11-pirko01".
-class Level01Scene11 : public core::LevelScene {
+class Level01Scene11 : public Level01SceneBase {
   public:
     Level01Scene11();
 
