@@ -70,7 +70,6 @@ struct GameWindowTest : ::testing::Test {
     platform::LogCapture log;
 };
 
-}  // namespace
 
 TEST_F(GameWindowTest, TheMouseTapsTheMenusPlayButtonAndClosingTheWindowEndsTheRunWithTheSavesWritten) {
     const RunnerOptions options = RunnerOptions::parse({"--window", "--save-dir", saves.string()});
@@ -137,3 +136,5 @@ TEST(GameWindowOptionsTest, TheWindowTakesAScaleAndMuteButNoMovieOrWavFile) {
         EXPECT_THROW(RunnerOptions::parse(bad), platform::ArgumentError) << bad.back();
     }
 }
+
+}  // namespace

@@ -42,7 +42,6 @@ SDL_Event click(uint32_t type, uint32_t window, int x, int y) {
     return e;
 }
 
-}  // namespace
 
 TEST_F(FrontEndFixture, ShowsEachFrameAsTheRendererDrawsItAndTakesTheMouseAsAFinger) {
     auto button = std::make_shared<Sprite>();
@@ -94,3 +93,5 @@ TEST_F(FrontEndFixture, TheWindowIsTheStageTimesTheScaleAndTheMouseIsScaledBack)
     player.tick();
     EXPECT_DOUBLE_EQ(x, 200);
 }
+
+}  // namespace

@@ -85,7 +85,6 @@ struct MouseFixture : ::testing::Test {
     }
 };
 
-}  // namespace
 
 TEST_F(MouseFixture, PressDragAndReleaseAreOneFingerOnTheStage) {
     EXPECT_EQ(play({press(10, 20), motion(30, 20), motion(40, 45), release(40, 45)}),
@@ -116,3 +115,5 @@ TEST_F(MouseFixture, LeavingTheWindowLiftsTheFingerUntilTheNextPress) {
         EXPECT_FALSE(mouse.down());
     }
 }
+
+}  // namespace

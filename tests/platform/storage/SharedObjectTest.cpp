@@ -379,8 +379,6 @@ TEST_F(SharedObjectTest, NamesCannotReachOutsideTheSaveDirectory) {
     EXPECT_THROW(SharedObject::getLocal(std::string(300, 'x')), platform::ArgumentError);
 }
 
-}  // namespace
-
 TEST_F(SharedObjectTest, ClosingTheApplicationWritesWhatWasNotFlushed) {
     auto game = SharedObject::getLocal("game");
     game->data()["settings"]["volume"] = 0.5;  // changed, never flushed
@@ -396,3 +394,5 @@ TEST_F(SharedObjectTest, ClosingTheApplicationWritesWhatWasNotFlushed) {
     EXPECT_EQ(reopen("stored")->data().size(), 0u);
     EXPECT_FALSE(fs::exists(dir_ / "untouched.json"));  // nothing to keep, no file made
 }
+
+}  // namespace
