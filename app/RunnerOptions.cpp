@@ -1,7 +1,7 @@
 #include "app/RunnerOptions.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>

@@ -33,9 +33,9 @@ struct RunnerOptions {
     bool untilMenu = false;          // --until-menu: end the run when the menu comes back from a level
     int startLevel = 0;              // --start-level: a new game directly in that level
     std::vector<std::string> cards;  // --cards: cards already found at --start-level
-    bool window = false;            // --window: play in a window with the mouse and sound
-    double scale = 1;               // --scale: the window's size against the stage's
-    bool mute = false;              // --mute: no sound device in the window
+    bool window = false;             // --window: play in a window with the mouse and sound
+    double scale = 1;                // --scale: the window's size against the stage's
+    bool mute = false;               // --mute: no sound device in the window
 
     struct Option {
         const char* name;       // without the leading "--"

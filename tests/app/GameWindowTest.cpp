@@ -70,7 +70,6 @@ struct GameWindowTest : ::testing::Test {
     platform::LogCapture log;
 };
 
-
 TEST_F(GameWindowTest, TheMouseTapsTheMenusPlayButtonAndClosingTheWindowEndsTheRunWithTheSavesWritten) {
     const RunnerOptions options = RunnerOptions::parse({"--window", "--save-dir", saves.string()});
     GameWindow window(player, options, nullptr);

@@ -42,7 +42,6 @@ SDL_Event click(uint32_t type, uint32_t window, int x, int y) {
     return e;
 }
 
-
 TEST_F(FrontEndFixture, ShowsEachFrameAsTheRendererDrawsItAndTakesTheMouseAsAFinger) {
     auto button = std::make_shared<Sprite>();
     button->graphics().beginFill(0x3366CC);

@@ -85,7 +85,6 @@ struct MouseFixture : ::testing::Test {
     }
 };
 
-
 TEST_F(MouseFixture, PressDragAndReleaseAreOneFingerOnTheStage) {
     EXPECT_EQ(play({press(10, 20), motion(30, 20), motion(40, 45), release(40, 45)}),
               (std::vector<std::string>{"touchBegin#0@20,40", "touchMove#0@60,40", "touchMove#0@80,90",

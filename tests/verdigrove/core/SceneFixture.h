@@ -139,13 +139,13 @@ class ProbeScene : public LevelScene {
     using LevelScene::levelAs;
     using LevelScene::listen;
     using LevelScene::modelAs;
+    using LevelScene::movie;
     using LevelScene::onTeardown;
     using LevelScene::populateLabelArray;
     using LevelScene::populateRunArray;
     using LevelScene::removeAllChildren;
     using LevelScene::removeTravelButtons;
     using LevelScene::runLabelFrame;
-    using LevelScene::movie;
     using LevelScene::sceneFrameHandler;
     using LevelScene::sceneRecord;
     using LevelScene::tweenFrom;
