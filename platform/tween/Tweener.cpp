@@ -102,7 +102,17 @@ class Engine {
             }
             removeProperties(*other, namesOf(*record));
         }
-        records_.push_back(std::move(record));
+        const bool immediate = record->endTime <= record->startTime && !(record->startTime > now());
+        records_.push_back(record);
+        // As the runtime's kit: a tween of no time and no delay is over inside the call that adds it.
+        if (immediate) {
+            try {
+                step(*record, now());
+            } catch (const std::exception& e) {
+                Log::write(std::string("Uncaught error in Tweener: ") + errorMessage(e));
+                record->removed = true;
+            }
+        }
         return lastTicket_;
     }
 
@@ -143,6 +153,8 @@ class Engine {
 
   private:
     Engine() : hook_([this] { tick(); }, [this] { dropAll(); }) {}
+
+    static double now() { return Player::instance().time(); }
 
     static std::vector<std::string> namesOf(const Record& r) {
         std::vector<std::string> names;

@@ -34,6 +34,23 @@ TEST_F(TweenTest, StaggeredTweensOfOneTargetPlayOneAfterAnother) {
     EXPECT_FALSE(Tweener::isTweening(foot));
 }
 
+TEST_F(TweenTest, ATweenerTweenOfNoTimeEndsInsideTheCallUnlessDelayed) {
+    std::vector<std::string> calls;
+    auto note = [&](const char* what) { return Callback([&calls, what] { calls.push_back(what); }); };
+    Tweener::addTween(sprite, TweenerVars().x(40).onStart(note("start")).onComplete(note("complete")));
+    EXPECT_EQ(sprite->x(), 40);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete"}));
+    EXPECT_FALSE(Tweener::isTweening(sprite.get()));
+
+    calls.clear();
+    Tweener::addTween(sprite, TweenerVars().x(80).delay(0.04).onComplete(note("complete")));
+    EXPECT_EQ(sprite->x(), 40);
+    EXPECT_TRUE(calls.empty());
+    run(1);
+    EXPECT_EQ(sprite->x(), 80);
+    EXPECT_EQ(calls, std::vector<std::string>{"complete"});
+}
+
 TEST_F(TweenTest, TweenerCallbacksAndRemoval) {
     auto r = rec;
     int updates = 0;
