@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes level 1's placeholder scene movies to data/01 (blank, 1_01, 1_03 ... 1_11).
 
-Each scene's movie is described by tools/level01/sceneNN.py (see tools/level01/movie.py for the
+Each scene's movie is described by tools/level01/sceneNN.py (see tools/scenemovie/movie.py for the
 helpers). Usage: make_level01.py [--data DIR] [scene ...]   e.g. `make_level01.py 4 6`.
 A scene without a module yet is reported and skipped.
 """
@@ -14,7 +14,7 @@ from pathlib import Path
 TOOLS = Path(__file__).resolve().parent
 sys.path.insert(0, str(TOOLS))
 
-from level01.movie import Movie, MovieError  # noqa: E402
+from scenemovie.movie import Movie, MovieError  # noqa: E402
 
 SCENES = [1, 3, 4, 5, 6, 7, 8, 9, 10, 11]
 

@@ -1,6 +1,6 @@
 """Scene 1: seven seeds to open, then the closing sequence (from frame 8) that ends in the film."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 # The closing sequence: the seven sound cues, the dream, the music fade and the hand-over.
 CLOSING = 8

@@ -1,6 +1,6 @@
 """Scene 3: a dead end off scene 4 where the third feather drifts until it is caught."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 ARRIVE = ("03-z-04-do-03", 10, 40)
 REST = 50

@@ -1,6 +1,6 @@
 """Scene 4: the path between scenes 8 and 5, the hollow by the way to scene 3, the snail shell."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 # Walks in, then walks out, each with its closing label (name + "end").
 WALK_INS = [("04-z-08-do-04", 10, 30), ("04-z-08-do-04-B", 35, 55), ("04-z-03-do-04", 60, 80),

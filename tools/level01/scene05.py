@@ -1,6 +1,6 @@
 """Scene 5: three bees wake on the leaf, the fourth tap sends the feather flying to scene 4."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 ARRIVE = ("05-z-04-do-05", 10, 40)
 FLIGHT = ("05-pirko01", 50, 90)

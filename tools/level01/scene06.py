@@ -1,6 +1,6 @@
 """Scene 6: the bird that needs three feathers; the opening arrives here, level 2 leaves from here."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 START = ("06-start", 10, 40)
 PIRKO_OBJECTIVES = 30

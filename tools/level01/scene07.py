@@ -1,6 +1,6 @@
 """Scene 7: the six poppy heads and the bee; the only exit goes back to scene 8."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 ARRIVE = ("07-z-08-do-07-A", 2, 40)
 LEAVE = ("07-z-07-A-do-08", 50, 80)

@@ -1,7 +1,7 @@
 """Scene 8, the crossroads: five exits, two twigs, the creature `soukac`, two loose leaves, the fly
 (`muska`) and the hedgehog (`jezek`)."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 START = 2
 # Walks on the scene's own timeline: (label, first frame, closing frame, the exit on that side).

@@ -1,6 +1,6 @@
 """Scene 9: the first mayfly, and after its hatch the swarm of fourteen; the exit goes to scene 10."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 ARRIVE = ("09-z-10-do-09", 2, 30)
 LEAVE = ("09-z-09-do-10", 40, 70)

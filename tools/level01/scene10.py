@@ -1,7 +1,7 @@
 """Scene 10: a crossing to scenes 8, 9 and 11; four twigs with their flowers, a bumblebee and the
 spider (`pavouk`) with its thread and balloon."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 START = 2
 # (label, first frame, closing frame, the exit on that side)

@@ -1,7 +1,7 @@
 """Scene 11: where the first feather is won through the party picker; two pears, a leaf, the second
 travel button ("11-pirko01") and the exit back to scene 10."""
 
-from level01.movie import Movie
+from scenemovie.movie import Movie
 
 # Animations on the scene's own timeline: (label, first frame, closing frame or None).
 ANIMATIONS = [

@@ -2,11 +2,11 @@
 
 How a scene module describes its movie
 --------------------------------------
-Each scene has one module here, `sceneNN.py` (NN = 01, 03 ... 11), with a function
-`build(m)` that receives a fresh `Movie` for "data/01/1_NN.movie.json" and fills in its main
-timeline, `m.root`:
+Shared by every level's data tool. Each scene has one module in its level's folder
+(`tools/level01/sceneNN.py` for level 1), with a function `build(m)` that receives a fresh `Movie`
+for its file ("data/01/1_NN.movie.json") and fills in its main timeline, `m.root`:
 
-    from level01.movie import Movie
+    from scenemovie.movie import Movie
 
     def build(m: Movie) -> None:
         m.title("Scene 4: the snail and the hollow")     # text on the backdrop
