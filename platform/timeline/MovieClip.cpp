@@ -31,6 +31,21 @@ std::string nextInstanceName() {
     return "instance" + std::to_string(++counter);
 }
 
+// Calls `visit` with each placement that may change on `frame`: every one when `full`, else those
+// the timeline changes at `frame`. Stops at the first `visit` answering false, and answers false then.
+template <class Visit>
+bool eachCandidate(const TimelineDefinition& timeline, int frame, bool full, Visit&& visit) {
+    if (full) {
+        const auto count = static_cast<uint32_t>(timeline.children.size());
+        for (uint32_t i = 0; i < count; ++i)
+            if (!visit(i)) return false;
+        return true;
+    }
+    for (uint32_t i : timeline.changesAt(frame))
+        if (!visit(i)) return false;
+    return true;
+}
+
 struct DepthGuard {
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
     ~DepthGuard() { --depth; }
@@ -185,31 +200,25 @@ void MovieClip::showFrame(int frame, bool full, bool construct) {
     const uint64_t generation = ++generation_;
     DepthGuard guard(showing_);
     const TimelineDefinition& timeline = *timeline_;
-    const auto count = static_cast<uint32_t>(slots_.size());
 
     // Leaving children are taken away while the old frame is still current.
     auto leaves = [&](uint32_t i) {
         const Slot& s = slots_[i];
         return (s.object || s.detached) && !timeline.children[i].covers(frame);
     };
-    if (full) {
-        for (uint32_t i = 0; i < count; ++i)
-            if (leaves(i) && !takeAway(i, generation)) return;
-    } else {
-        for (uint32_t i : timeline.changesAt(frame))
-            if (leaves(i) && !takeAway(i, generation)) return;
-    }
+    if (!eachCandidate(timeline, frame, full,
+                       [&](uint32_t i) { return !leaves(i) || takeAway(i, generation); }))
+        return;
     currentFrame_ = frame;
 
-    auto stays = [&](uint32_t i) { return slots_[i].object && timeline.children[i].covers(frame); };
-    if (full) {
-        for (uint32_t i = 0; i < count; ++i)
-            if (stays(i)) updateSlot(i, frame);
-    } else {
-        for (uint32_t i : timeline.changesAt(frame))
-            if (stays(i)) updateSlot(i, frame);
+    auto update = [&](uint32_t i) {
+        if (slots_[i].object && timeline.children[i].covers(frame)) updateSlot(i, frame);
+        return true;
+    };
+    eachCandidate(timeline, frame, full, update);
+    if (!full) {
         for (uint32_t i : timeline.tweenedChildren())
-            if (stays(i)) updateSlot(i, frame);
+            update(i);
     }
 
     if (construct) {
@@ -227,25 +236,15 @@ bool MovieClip::arrives(uint32_t index, int frame) const {
 }
 
 bool MovieClip::hasArrivals(int frame, bool full) const {
-    if (full) {
-        for (uint32_t i = 0; i < slots_.size(); ++i)
-            if (arrives(i, frame)) return true;
-        return false;
-    }
-    for (uint32_t i : timeline_->changesAt(frame))
-        if (arrives(i, frame)) return true;
-    return false;
+    return !eachCandidate(*timeline_, frame, full, [&](uint32_t i) { return !arrives(i, frame); });
 }
 
 void MovieClip::placeArrivals(int frame, bool full, uint64_t generation) {
     std::vector<std::shared_ptr<DisplayObject>> added;
-    if (full) {
-        for (uint32_t i = 0; i < slots_.size(); ++i)
-            if (arrives(i, frame)) place(i, frame, added);
-    } else {
-        for (uint32_t i : timeline_->changesAt(frame))
-            if (arrives(i, frame)) place(i, frame, added);
-    }
+    eachCandidate(*timeline_, frame, full, [&](uint32_t i) {
+        if (arrives(i, frame)) place(i, frame, added);
+        return true;
+    });
 
     const bool onStage = stage() != nullptr;
     for (const auto& object : added) {
