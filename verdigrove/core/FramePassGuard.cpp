@@ -8,7 +8,12 @@ void FramePassGuard::begin() {
     pass_ = platform::Player::instance().framePass();
 }
 
-bool FramePassGuard::firstReaction(int frame) {
+bool FramePassGuard::react(int frame, int prevFrame, bool& frameCheck) {
+    if (frameCheck) {
+        frameCheck = false;
+        return true;
+    }
+    if (frame == prevFrame) return false;
     const uint64_t tick = platform::Player::instance().frameCount();
     if (tick == reactedTick_ && frame == reactedFrame_) return false;
     reactedTick_ = tick;

@@ -14,8 +14,10 @@ class FramePassGuard {
   public:
     // The start of a pass (the first step of `frameStep`).
     void begin();
-    // Whether a pass that would react to `frame` should: false when one already did in this tick.
-    bool firstReaction(int frame);
+    // The end of `frameStep`: whether the pass reacts to `frame`. It does when the frame differs from
+    // the one last recorded or `frameCheck` is set (which it clears), unless, without `frameCheck`,
+    // a pass of this tick already reacted to this frame.
+    bool react(int frame, int prevFrame, bool& frameCheck);
     // A nested pass has run since `begin`: the outer pass must not test labels any more.
     bool stale() const;
 

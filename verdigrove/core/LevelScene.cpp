@@ -174,10 +174,7 @@ bool LevelScene::frameStep() {
         _gotoFrameAndPlay = 0;
         m.gotoAndPlay(frame);
     }
-    bool react = m.currentFrame() != _prevFrame || frameCheck;
-    if (react && !frameCheck) react = _framePass.firstReaction(m.currentFrame());
-    if (react) frameCheck = false;
-    return react;
+    return _framePass.react(m.currentFrame(), _prevFrame, frameCheck);
 }
 
 bool LevelScene::atLabel(const std::string& label) const {

@@ -87,10 +87,7 @@ bool Entity::frameStep() {
         _gotoFrameAndStop = 0;
         m.gotoAndStop(frame);
     }
-    bool react = m.currentFrame() != _prevFrame || frameCheck;
-    if (react && !frameCheck) react = _framePass.firstReaction(m.currentFrame());
-    if (react) frameCheck = false;
-    return react;
+    return _framePass.react(m.currentFrame(), _prevFrame, frameCheck);
 }
 
 bool Entity::atLabel(const std::string& label) const {
