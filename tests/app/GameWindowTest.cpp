@@ -18,6 +18,7 @@
 #include "platform/runtime/Player.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/system/NativeApplication.h"
+#include "tests/platform/device/SdlTestSupport.h"
 
 namespace fs = std::filesystem;
 using verdigrove::app::GameStartup;
@@ -26,14 +27,10 @@ using verdigrove::app::RunnerOptions;
 
 namespace {
 
-// The window mode as the runner sets it up, on SDL's offscreen video (with its software renderer:
-// the GL one keeps driver allocations past exit, which LeakSanitizer reports) and dummy sound card.
+// The window mode as the runner sets it up, headless.
 struct GameWindowTest : ::testing::Test {
     GameWindowTest() {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::test::useHeadlessSdl();
         std::string pattern = (fs::temp_directory_path() / "vg-window-XXXXXX").string();
         if (::mkdtemp(pattern.data())) saves = pattern;
         platform::File::setDataDirectory(fs::path(VG_SOURCE_DIR) / "data");
@@ -50,17 +47,14 @@ struct GameWindowTest : ::testing::Test {
 
     static void push(uint32_t type, uint32_t window, int x, int y) {
         SDL_Event e{};
-        e.type = type;
         if (type == SDL_MOUSEMOTION) {
+            e.type = type;
             e.motion.windowID = window;
             e.motion.state = SDL_BUTTON_LMASK;
             e.motion.x = x;
             e.motion.y = y;
         } else {
-            e.button.windowID = window;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
+            e = platform::test::mouseButton(type, window, x, y);
         }
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }

@@ -10,19 +10,15 @@
 #include "platform/render/BitmapData.h"
 #include "platform/render/SnapshotWriter.h"
 #include "platform/runtime/Player.h"
+#include "tests/platform/device/SdlTestSupport.h"
 
 using namespace platform;
+using platform::test::mouseButton;
 
 namespace {
 
-// No display and no sound card: SDL's offscreen video with its software renderer (the GL one keeps
-// driver allocations past exit, which LeakSanitizer reports).
 struct FrontEndFixture : ::testing::Test {
-    FrontEndFixture() {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_RENDER_DRIVER", "software", 1);
-        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    }
+    FrontEndFixture() { test::useHeadlessSdl(); }
     ~FrontEndFixture() override { SDL_Quit(); }
 
     Player& player = Player::reset(PlayerConfig{320, 200, 25});
@@ -30,16 +26,6 @@ struct FrontEndFixture : ::testing::Test {
 
 void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
-SDL_Event click(uint32_t type, uint32_t window, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = window;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
 }
 
 TEST_F(FrontEndFixture, ShowsEachFrameAsTheRendererDrawsItAndTakesTheMouseAsAFinger) {
@@ -57,8 +43,8 @@ TEST_F(FrontEndFixture, ShowsEachFrameAsTheRendererDrawsItAndTakesTheMouseAsAFin
 
     SdlFrontEnd front(player, {"test window", 1, 0xFFFFFFFF, {}});
     const uint32_t window = front.window().windowId();
-    push(click(SDL_MOUSEBUTTONDOWN, window, 140, 90));
-    push(click(SDL_MOUSEBUTTONUP, window, 140, 90));
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, window, 140, 90));
+    push(mouseButton(SDL_MOUSEBUTTONUP, window, 140, 90));
     EXPECT_TRUE(front.pumpEvents());
     player.tick();
     EXPECT_EQ(clicks, 1);
@@ -87,7 +73,7 @@ TEST_F(FrontEndFixture, TheWindowIsTheStageTimesTheScaleAndTheMouseIsScaledBack)
     double x = -1;
     player.stage().addEventListener(MouseEvent::MOUSE_DOWN,
                                     [&](Event& e) { x = dynamic_cast<MouseEvent&>(e).stageX(); });
-    push(click(SDL_MOUSEBUTTONDOWN, front.window().windowId(), 300, 30));
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, front.window().windowId(), 300, 30));
     front.pumpEvents();
     player.tick();
     EXPECT_DOUBLE_EQ(x, 200);

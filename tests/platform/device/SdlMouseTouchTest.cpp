@@ -13,6 +13,7 @@
 #include "platform/input/Capabilities.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
+#include "tests/platform/device/SdlTestSupport.h"
 
 using namespace platform;
 
@@ -21,13 +22,7 @@ namespace {
 constexpr uint32_t kWindow = 7;
 
 SDL_Event button(uint32_t type, int x, int y, uint8_t which = SDL_BUTTON_LEFT, uint32_t window = kWindow) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = window;
-    e.button.button = which;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
+    return platform::test::mouseButton(type, window, x, y, which);
 }
 SDL_Event press(int x, int y) {
     return button(SDL_MOUSEBUTTONDOWN, x, y);
