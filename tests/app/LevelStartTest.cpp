@@ -3,29 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/verdigrove/core/LevelTestSupport.h"
-#include "verdigrove/core/SoundManager.h"
 
 namespace verdigrove::core::testing {
 namespace {
 
 using platform::Value;
-
-// A level's sound manager with nothing to load.
-class SilentSounds : public SoundManager {
-  public:
-    explicit SilentSounds(int indexes) {
-        prefixCore = "data/sound/core/";
-        prefixSounds = "data/sound/03/";
-        for (int i = 0; i < indexes; ++i)
-            paths[i] = {};
-    }
-    void init(const std::shared_ptr<LevelModel>& levelModel) {
-        model = levelModel;
-        resetVariables();
-        sounds.clear();
-        initLoader();
-    }
-};
 
 class LevelStartTest : public LevelWorldTest {
   protected:
@@ -33,7 +15,7 @@ class LevelStartTest : public LevelWorldTest {
     void registerLevel3() {
         auto worker = LevelLoader::instance()->verdigroveLoader;
         const int count = static_cast<int>(worker->scenePaths[size_t{3}].size());
-        auto manager = std::make_shared<SilentSounds>(count);
+        auto manager = std::make_shared<QuietSounds>(count, "data/sound/03/");
         LevelRegistry::add(3, {[] { return std::make_shared<StubLevel>("3", false); },
                                [count] { return std::make_shared<SmallLevelModel>(3, count, 2); },
                                [manager] { return std::static_pointer_cast<SoundManager>(manager); },

@@ -151,16 +151,6 @@ class TrailLevel : public Level {
     Trail trail_;
 };
 
-class TrailSounds : public SoundManager {
-  public:
-    void init(const std::shared_ptr<LevelModel>& levelModel) {
-        model = levelModel;
-        resetVariables();
-        sounds.clear();
-        initLoader();
-    }
-};
-
 // A shell that resumes the loaded slot as the real one does.
 class ResumingRoot : public LevelRoot {
   public:
@@ -198,7 +188,7 @@ class EndToEndTest : public LevelWorldTest {
         root->install();
         openSaves();
         for (const auto& trail : TRAILS) {
-            auto manager = std::make_shared<TrailSounds>();
+            auto manager = std::make_shared<QuietSounds>();
             sounds_.push_back(manager);
             const int count = static_cast<int>(
                 LevelLoader::instance()->verdigroveLoader->scenePaths[size_t(trail.levelId)].size());
@@ -253,7 +243,7 @@ class EndToEndTest : public LevelWorldTest {
     }
 
     Journal journal_;
-    std::vector<std::shared_ptr<TrailSounds>> sounds_;
+    std::vector<std::shared_ptr<QuietSounds>> sounds_;
 };
 
 TEST_F(EndToEndTest, ThePartyWalksThroughTwoLevelsAndResumesWhereItWas) {

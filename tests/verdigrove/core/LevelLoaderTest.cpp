@@ -21,21 +21,14 @@ using platform::Value;
 
 // A level's sound manager: one shared sound at index 0 (when asked), empty lists elsewhere, and a
 // record of the indexes the loader hands it.
-class LoaderSounds : public SoundManager {
+class LoaderSounds : public QuietSounds {
   public:
-    LoaderSounds(int indexes, bool withSound) {
-        prefixCore = "data/sound/core/";
-        prefixSounds = "data/sound/01/";
-        for (int i = 0; i < indexes; ++i)
-            paths[i] = {};
+    LoaderSounds(int indexes, bool withSound) : QuietSounds(indexes) {
         if (withSound) paths[0] = {{"juchu", "juchu", "core"}};
     }
     void init(const std::shared_ptr<LevelModel>& levelModel) {
         ++inits;
-        model = levelModel;
-        resetVariables();
-        sounds.clear();
-        initLoader();
+        QuietSounds::init(levelModel);
     }
     void cacheSounds(int index) override {
         cached.push_back(index);

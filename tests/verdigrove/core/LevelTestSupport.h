@@ -40,6 +40,7 @@
 #include "verdigrove/core/PomelinIOS.h"
 #include "verdigrove/core/RootApplication.h"
 #include "verdigrove/core/SceneWatcher.h"
+#include "verdigrove/core/SoundManager.h"
 #include "verdigrove/core/WorldModel.h"
 
 namespace verdigrove::core::testing {
@@ -155,6 +156,23 @@ class SmallLevelModel : public LevelModel {
   private:
     int sceneCount_;
     int firstScene_;
+};
+
+// A level's sound manager with `indexes` empty lists under `levelFolder`: its start loads nothing.
+class QuietSounds : public SoundManager {
+  public:
+    explicit QuietSounds(int indexes = 0, const std::string& levelFolder = "data/sound/01/") {
+        prefixCore = "data/sound/core/";
+        prefixSounds = levelFolder;
+        for (int i = 0; i < indexes; ++i)
+            paths[i] = {};
+    }
+    void init(const std::shared_ptr<LevelModel>& levelModel) {
+        model = levelModel;
+        resetVariables();
+        sounds.clear();
+        initLoader();
+    }
 };
 
 // A scene that only records what the level asks of it (no movie is needed).
