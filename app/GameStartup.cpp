@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "GameCenterIosExtension/GameCenterExtension.h"
+#include "platform/core/Error.h"
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/core/Level.h"
 #include "verdigrove/core/LevelLoader.h"
@@ -17,11 +18,13 @@ GameStartup::GameStartup() = default;
 GameStartup::~GameStartup() = default;
 
 void GameStartup::start() {
-    verdigrove::core::assets::EmbeddedAssets::require();
     // The runtime learns the packaged extensions from the application's descriptor before launch.
     GameCenterIosExtension::registerExtension();
     verdigrove::level01::Level01::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
+    // The launch has read the packaged artwork; the game cannot run without it.
+    const std::string& error = verdigrove::core::assets::EmbeddedAssets::loadError();
+    if (!error.empty()) throw platform::IOError(error);
 }
 
 std::shared_ptr<platform::MovieClip> GameStartup::mainMovie() const {

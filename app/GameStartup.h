@@ -23,8 +23,8 @@ class GameStartup {
     GameStartup(const GameStartup&) = delete;
     GameStartup& operator=(const GameStartup&) = delete;
 
-    // The game cannot run without its packaged artwork: when that is missing or damaged, start throws
-    // platform::IOError saying which file and why, before anything of the game is made.
+    // The game cannot run without its packaged artwork: when the launch finds it missing or damaged,
+    // start throws platform::IOError saying which file and why, before the first frame runs.
     void start();
 
     // The movie scripted input follows labels on: the running scene's, else the intro clip while it

@@ -13,21 +13,20 @@
 
 namespace verdigrove::core::assets {
 
-void EmbeddedAssets::require() {
-    platform::FileStream stream;
-    const platform::File file = platform::File::applicationDirectory().resolvePath(PATH);
-    stream.open(file, "read");
-    const std::string bytes = stream.readUTFBytes(stream.bytesAvailable());
-    stream.close();
-    platform::SymbolLibrary::instance().registerMovie(
-        platform::MovieReader::decode(bytes, file.nativePath()));
-}
-
 bool EmbeddedAssets::load() {
     try {
-        require();
+        platform::FileStream stream;
+        const platform::File file = platform::File::applicationDirectory().resolvePath(PATH);
+        stream.open(file, "read");
+        const std::string bytes = stream.readUTFBytes(stream.bytesAvailable());
+        stream.close();
+        platform::SymbolLibrary::instance().registerMovie(
+            platform::MovieReader::decode(bytes, file.nativePath()));
+        loadError_.clear();
         return true;
     } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const platform::Error*>(&e);
+        loadError_ = error ? error->message() : e.what();
         platform::Log::write(std::string("Embedded assets unreadable: ") + platform::errorMessage(e));
         return false;
     }

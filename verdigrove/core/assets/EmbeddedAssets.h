@@ -22,12 +22,15 @@ class EmbeddedAssets {
     // Reads the movie and exports its symbols. An unreadable or malformed file is reported on the
     // log and answers false; whatever was exported before stays.
     static bool load();
-    // The same, for a start that cannot go on without it: a fault throws platform::IOError saying
-    // which file and why.
-    static void require();
+    // Why the last `load` failed, saying which file and why; empty after a success or before any.
+    // A start that cannot go on without the artwork reports it and stops.
+    static const std::string& loadError() { return loadError_; }
     static bool has(const std::string& className);
     // A fresh instance of the class, or null (with a log line) when the artwork has no such class.
     static std::shared_ptr<platform::DisplayObject> create(const std::string& className);
+
+  private:
+    static inline std::string loadError_;
 };
 
 }  // namespace verdigrove::core::assets
