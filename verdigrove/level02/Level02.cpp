@@ -15,6 +15,11 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level02/Level02Model.h"
 #include "verdigrove/level02/Level02SoundManager.h"
+#include "verdigrove/level02/scenes/Level02Scene08.h"
+#include "verdigrove/level02/scenes/Level02Scene09.h"
+#include "verdigrove/level02/scenes/Level02Scene10.h"
+#include "verdigrove/level02/scenes/Level02Scene11.h"
+#include "verdigrove/level02/scenes/Level02Scene12.h"
 
 namespace verdigrove::level02 {
 
@@ -63,6 +68,11 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {8, SceneTable::of<scenes::Level02Scene08>()},
+        {9, SceneTable::of<scenes::Level02Scene09>()},
+        {10, SceneTable::of<scenes::Level02Scene10>()},
+        {11, SceneTable::of<scenes::Level02Scene11>()},
+        {12, SceneTable::of<scenes::Level02Scene12>()},
     };
     return table;
 }
