@@ -22,12 +22,12 @@ def rest(m: Movie, rest_label: str, frames: int) -> Timeline:
     return t
 
 
-def party(m: Movie, t: Timeline, x: float, y: float, at=None):
+def party(m: Movie, t: Timeline, x: float, y: float, at=None, **state):
     """The party as a plain shape on a timeline (the walk clip, or a walk of the main timeline)."""
     sid = m.unique_id("party")
     shape = m.symbol(sid, kind="shape")
     shape.rect(-30, -60, 60, 60, "#8E5572")
-    return t.place(None, shape, x, y, at=at)
+    return t.place(None, shape, x, y, at=at, **state)
 
 
 def run_clip(m: Movie, t: Timeline, walks: list[tuple[str, int, int, tuple[int, int]]],

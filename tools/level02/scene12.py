@@ -24,9 +24,9 @@ def build(m: Movie) -> None:
     for name, first, last in TIMELINE_WALKS:
         t.walk(name, first, last, stop_end=True)
     # The party on the main timeline's walks to and from scene 13.
-    walker = party(m, t, 890, 300, at=(10, 125))
-    walker.key(10, x=890, y=300, tween=True).key(25, x=480, y=430).key(26, x=480, y=430).key(
-        110, x=480, y=430, tween=True).key(125, x=890, y=300)
+    walker = party(m, t, 890, 300, at=(10, 125), tween=True)
+    walker.key(25, x=480, y=430).key(26, x=480, y=430).key(110, x=480, y=430, tween=True).key(
+        125, x=890, y=300)
     # The orchestrion's flight in and its chase, as a plain shape on the main timeline.
     flight = m.symbol("flight", kind="shape")
     flight.ellipse(-40, -30, 80, 60, "#C0392B")

@@ -28,7 +28,7 @@ class Scene08TresnakTest : public Level02SceneTest {
         Level02SceneTest::SetUp();
         menu = std::make_shared<TresnakSkipMenu>();
         root->menuHandler = menu;
-        loadLevelSounds({0, 8});
+
     }
     void standAtCrossroads() {
         resume(8);

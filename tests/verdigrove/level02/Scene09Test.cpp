@@ -18,7 +18,7 @@ class Scene09Test : public Level02SceneTest {
   protected:
     void SetUp() override {
         Level02SceneTest::SetUp();
-        loadLevelSounds({0, 9, 10});
+
     }
     // Frames from the entry until the jump sound is heard (-1: none within 60).
     int framesUntilHop() {

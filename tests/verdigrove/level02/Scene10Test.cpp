@@ -17,7 +17,7 @@ class Scene10Test : public Level02SceneTest {
   protected:
     void SetUp() override {
         Level02SceneTest::SetUp();
-        loadLevelSounds({0, 9, 10, 11, 12});
+
     }
     void standAtCrossroads10() {
         resume(10);

@@ -23,7 +23,7 @@ class Scene11TykveTest : public Level02SceneTest {
   protected:
     void SetUp() override {
         Level02SceneTest::SetUp();
-        loadLevelSounds({0, 10, 11});
+
     }
     void resumeAtStage(int stage) {
         resume(11, [stage](Records& r) { r[11]["tykveState"] = stage; });
@@ -146,9 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Sides, Scene11SideTest,
 
 TEST_F(Scene11TykveTest, EnteringWhileTheBumblebeeComesReplaysItsSecondSound) {
     resume(11, [](Records& r) { r[11]["tykveState"] = 7; });
-    EXPECT_EQ(pumpkin()->currentFrame(), pumpkinLabel("priletSound2") - 1);
-    ASSERT_TRUE(tickUntil([&] { return playing(10) == "scene11prileti_cmelak"; }, 3));
+    // The entry's frames have already brought the clip onto the sound's label.
     EXPECT_EQ(pumpkin()->currentFrame(), pumpkinLabel("priletSound2"));
+    EXPECT_EQ(playing(10), "scene11prileti_cmelak");
+    EXPECT_EQ(record(11)["tykveState"].toInt(), 7);
 }
 
 TEST_F(Scene11TykveTest, TheFinishedCreatureGivesNoSecondCard) {

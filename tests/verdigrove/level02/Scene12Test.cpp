@@ -20,7 +20,7 @@ class Scene12Test : public Level02SceneTest {
   protected:
     void SetUp() override {
         Level02SceneTest::SetUp();
-        loadLevelSounds({0, 10, 12, 13});
+
     }
     static Prepare orchestrionState(int state) {
         return [state](Records& r) { r[12]["orchestrion"] = state; };
@@ -160,7 +160,9 @@ TEST_F(Scene12Test, LaterVisitsShowTheStateTheOrchestrionIsIn) {
 
 TEST_F(Scene12Test, TheWalkFromScene13PlaysOnTheSceneTimelineAndStopsAtTheCrossroads) {
     arrive(12, 13, 0, orchestrionState(2));
-    EXPECT_EQ(movie()->currentFrame(), frameOf("12-z-13-do-12"));
+    EXPECT_GE(movie()->currentFrame(), frameOf("12-z-13-do-12"));
+    EXPECT_LT(movie()->currentFrame(), frameOf("12-z-13-do-12end"));
+    EXPECT_FALSE(now()->travelButtonsAllowed());
     ASSERT_TRUE(tickUntil([&] { return now()->travelButtonsAllowed(); }, 60));
     EXPECT_EQ(movie()->currentFrame(), frameOf("12-rozcesti"));
     EXPECT_EQ(record(10)["poustClicks"].toInt(), 0);

@@ -95,7 +95,6 @@ void Level02Scene12::partyFrameHandler(platform::Event& event) {
             awardCard("orchestrion");
         } else if (atLabel("12-z-12-do-13end")) {
             levelAs()->changeScene(13, 0, true, true, 10000);
-            return;
         }
     }
     sceneFrameHandler(&event);
