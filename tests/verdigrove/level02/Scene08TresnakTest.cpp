@@ -28,7 +28,6 @@ class Scene08TresnakTest : public Level02SceneTest {
         Level02SceneTest::SetUp();
         menu = std::make_shared<TresnakSkipMenu>();
         root->menuHandler = menu;
-
     }
     void standAtCrossroads() {
         resume(8);

@@ -16,10 +16,6 @@ constexpr int HOP_CHANNEL_9 = 18;
 
 class Scene09Test : public Level02SceneTest {
   protected:
-    void SetUp() override {
-        Level02SceneTest::SetUp();
-
-    }
     // Frames from the entry until the jump sound is heard (-1: none within 60).
     int framesUntilHop() {
         for (int frame = 0; frame <= 60; ++frame) {

@@ -15,10 +15,6 @@ constexpr int HOP_CHANNEL_10 = 18;
 
 class Scene10Test : public Level02SceneTest {
   protected:
-    void SetUp() override {
-        Level02SceneTest::SetUp();
-
-    }
     void standAtCrossroads10() {
         resume(10);
         ASSERT_TRUE(tickUntil([&] { return scene<Level02Scene10>()->travelButtonsAllowed(); }, 10));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Level02TestSupport.h"
+#include "verdigrove/core/DataSaver.h"
 #include "verdigrove/level02/entities/Scene11Tykve.h"
 #include "verdigrove/level02/scenes/Level02Scene11.h"
 
@@ -21,10 +22,6 @@ const std::vector<std::string> PUMPKIN_TARGETS = {"button", "tykveButton1", "tyk
 
 class Scene11TykveTest : public Level02SceneTest {
   protected:
-    void SetUp() override {
-        Level02SceneTest::SetUp();
-
-    }
     void resumeAtStage(int stage) {
         resume(11, [stage](Records& r) { r[11]["tykveState"] = stage; });
         tick();
@@ -76,12 +73,13 @@ TEST_P(Scene11StageTest, ASavedStageIsShownWithItsTargetsArmed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, Scene11StageTest,
-    ::testing::Values(Stage{0, "", {"button"}}, Stage{1, "state01", {"button"}}, Stage{2, "state02", {"button"}},
-                      Stage{3, "state03", {"button"}}, Stage{4, "state04", {"tykveButton1", "tykveButton2"}},
-                      Stage{5, "state05", {"tykveButton3"}}, Stage{6, "state06", {"tykveButton4"}},
-                      Stage{8, "animationEnd", {}}));
+INSTANTIATE_TEST_SUITE_P(Stages, Scene11StageTest,
+                         ::testing::Values(Stage{0, "", {"button"}}, Stage{1, "state01", {"button"}},
+                                           Stage{2, "state02", {"button"}}, Stage{3, "state03", {"button"}},
+                                           Stage{4, "state04", {"tykveButton1", "tykveButton2"}},
+                                           Stage{5, "state05", {"tykveButton3"}},
+                                           Stage{6, "state06", {"tykveButton4"}},
+                                           Stage{8, "animationEnd", {}}));
 
 struct Side {
     const char* first;
@@ -109,7 +107,8 @@ TEST_P(Scene11SideTest, TheStagesGrowEitherSideFirstToTheBumblebeeAndTheCard) {
     EXPECT_EQ(record(11)["tykveState"].toInt(), 1);
     EXPECT_TRUE(now->travelButtonsAllowed());
 
-    const char* stageSounds[] = {"scene11klik2vypraveni", "scene11klik3_prvni_vyskok", "scene11klik4_rozpadnese"};
+    const char* stageSounds[] = {"scene11klik2vypraveni", "scene11klik3_prvni_vyskok",
+                                 "scene11klik4_rozpadnese"};
     for (int stage = 1; stage <= 3; ++stage) {
         tapOn("tykvovec.button");
         EXPECT_EQ(playing(9), stageSounds[stage - 1]);
@@ -184,6 +183,27 @@ TEST_F(Scene11TykveTest, TheSceneKeepsTheDesertGoingAndLeavesForScene10WithItsCh
     EXPECT_EQ(playing(9), "");
     EXPECT_EQ(playing(3), "podklad_poustni_cast");
     EXPECT_EQ(record(11)["tykveState"].toInt(), 2);
+}
+
+TEST_F(Scene11TykveTest, TheStageLeftWithIsSavedAndResumedFromTheAutoSlot) {
+    resumeAtStage(3);
+    tapOn("tykvovec.button");
+    ASSERT_TRUE(tickUntil([&] { return scene<Level02Scene11>()->travelButtonsAllowed(); }, 60));
+    tapOn("button10");
+    ASSERT_TRUE(tickUntil([&] { return scene<Level02Scene11>() == nullptr && entered(); }, 100));
+    auto saved = core::DataSaver::instance()->loadData("slotAuto")["levels"][size_t{2}]["scenes"];
+    ASSERT_TRUE(saved.isArray());
+    const platform::Value stage = saved[size_t{11}];
+    EXPECT_EQ(stage["tykveState"].toInt(), 4);
+
+    root->backToMenu();
+    level_.reset();
+    resume(11, [stage](Records& r) { r[11] = stage; });
+    tick();
+    EXPECT_EQ(pumpkin()->currentFrame(), pumpkinLabel("state04"));
+    EXPECT_TRUE(reacting({"tykveButton1", "tykveButton2"}).empty());
+    tapOn("tykvovec.tykveButton2");
+    EXPECT_TRUE(pumpkin()->isPlaying());
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ constexpr int CHASE_SOUND = 12;
 
 class Scene12Test : public Level02SceneTest {
   protected:
-    void SetUp() override {
-        Level02SceneTest::SetUp();
-
-    }
     static Prepare orchestrionState(int state) {
         return [state](Records& r) { r[12]["orchestrion"] = state; };
     }
