@@ -73,13 +73,16 @@ def build(m: Movie) -> None:
 
     party = m.symbol("party", kind="shape")
     party.rect(-30, -60, 60, 60, "#8E5572")
-    p = t.place(None, party, *STAND)
+    # The party's keyframes, collected per animation and written in frame order.
+    keys = []
     for walk in (WALK_IN, WALK_IN_B):
-        p.key(walk[1], x=AWAY[0], tween=True).key(walk[2], x=STAND[0])
+        keys += [(walk[1], AWAY[0], True), (walk[2], STAND[0], False)]
     for walk in (WALK_OUT, WALK_OUT_B):
-        p.key(walk[1], x=STAND[0], tween=True).key(walk[2], x=AWAY[0])
-    p.key(TRY_BUSH[1], x=STAND[0], tween=True).key(TRY_BUSH[1] + 7, x=600, tween=True).key(TRY_BUSH[2], x=STAND[0])
-    p.key(TAKE_KEY[1], x=STAND[0], tween=True).key(TAKE_KEY[2], x=STAND[0])
+        keys += [(walk[1], STAND[0], True), (walk[2], AWAY[0], False)]
+    keys += [(TRY_BUSH[1], STAND[0], True), (TRY_BUSH[1] + 7, 600, True), (TRY_BUSH[2], STAND[0], False)]
+    p = t.place(None, party, *STAND)
+    for frame, x, tween in sorted(keys):
+        p.key(frame, x=x, tween=tween)
     flying = m.symbol("flyingLizard", kind="shape")
     flying.ellipse(-30, -15, 60, 30, "#B7950B")
     t.place(None, flying, *LIZARD, at=(SHOT[1], SHOT[2]), tween=True).key(SHOT[2], x=620, y=120)

@@ -1,6 +1,7 @@
 // The jumping thorn bush of scene 13: a tap plays its animation with two sounds and a desert click;
 // it takes no tap until the animation is over and then rests on "animationStart".
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "Level02TestSupport.h"
 #include "verdigrove/level02/entities/Scene13BodlinovecSkakaci.h"
@@ -14,7 +15,9 @@ using entities::Scene13BodlinovecSkakaci;
 class Scene13BodlinovecSkakaciTest : public Level02SceneTest {};
 
 TEST_F(Scene13BodlinovecSkakaciTest, ATapPlaysItsAnimationOnceUntilItRestsAgain) {
+    platform::LogCapture log;
     resume(13);
+    for (auto& l : log.lines()) std::cerr << "LOG " << l << "\n";
     level()->holdChanges = true;
     auto bush = clip("bodlinovecSkakaci");
     EXPECT_FALSE(bush->isPlaying());

@@ -22,7 +22,7 @@ void Scene13BodlinovecSkakaci::buttonHandler() {
     rClick("button", &Scene13BodlinovecSkakaci::buttonHandler);
     movie()->play();
     Level02SoundManager::instance()->playSound("13osten_mrkne_okem", CHANNEL, 0, 0);
-    sceneAs()->levelAs<Level02>()->checkClicks();
+    platform::as<Level02>(sceneAs()->level(), "level")->checkClicks();
 }
 
 void Scene13BodlinovecSkakaci::movieFrameHandler(platform::Event* event) {

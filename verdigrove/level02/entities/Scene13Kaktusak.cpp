@@ -47,7 +47,7 @@ void Scene13Kaktusak::buttonHandler() {
     auto sounds = Level02SoundManager::instance();
     sounds->fadeOutMusic(0.2, WALK_CHANNEL, true);
     sounds->playSound("scene13hopsa_maly_kerik", 9, 0, 0);
-    sceneAs()->levelAs<Level02>()->checkClicks();
+    platform::as<Level02>(sceneAs()->level(), "level")->checkClicks();
     awardCard("kaktusak");
 }
 
