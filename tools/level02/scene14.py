@@ -66,8 +66,9 @@ def build(m: Movie) -> None:
     lock = t.clip("zamek", 760, 250, w=110, h=140, fill="#5D6D7E")
     lock.text("lock", -50, 60, 100, 16, size=10)
     t.clip("klic", 560, 430, w=50, h=20, fill="#F1C40F")
-    t.hotspot("klicButton", 520, 400, 90, 70, label="klicButton (key)")
-    t.hotspot("zamokButton", 700, 170, 120, 160, label="zamokButton (lock)")
+    # The key's and the lock's tap areas show only while they are armed.
+    t.hotspot("klicButton", 520, 400, 90, 70, label="klicButton (key)", visible=False)
+    t.hotspot("zamokButton", 700, 170, 120, 160, label="zamokButton (lock)", visible=False)
     t.exit("button14", 10, 320, 110, 200, to="15")
     t.exit("buttonR1", 250, 420, 110, 120, to="R1")
     t.exit("buttonR2b", 600, 330, 110, 100, to="R2")

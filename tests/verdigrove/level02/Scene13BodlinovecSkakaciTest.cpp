@@ -1,7 +1,6 @@
 // The jumping thorn bush of scene 13: a tap plays its animation with two sounds and a desert click;
 // it takes no tap until the animation is over and then rests on "animationStart".
 #include <gtest/gtest.h>
-#include <iostream>
 
 #include "Level02TestSupport.h"
 #include "verdigrove/level02/entities/Scene13BodlinovecSkakaci.h"
@@ -15,9 +14,7 @@ using entities::Scene13BodlinovecSkakaci;
 class Scene13BodlinovecSkakaciTest : public Level02SceneTest {};
 
 TEST_F(Scene13BodlinovecSkakaciTest, ATapPlaysItsAnimationOnceUntilItRestsAgain) {
-    platform::LogCapture log;
     resume(13);
-    for (auto& l : log.lines()) std::cerr << "LOG " << l << "\n";
     level()->holdChanges = true;
     auto bush = clip("bodlinovecSkakaci");
     EXPECT_FALSE(bush->isPlaying());
@@ -28,7 +25,8 @@ TEST_F(Scene13BodlinovecSkakaciTest, ATapPlaysItsAnimationOnceUntilItRestsAgain)
     EXPECT_EQ(record(10)["poustClicks"].toInt(), clicks + 1);
     tapOn("bodlinovecSkakaci.button");
     EXPECT_EQ(record(10)["poustClicks"].toInt(), clicks + 1);
-    ASSERT_TRUE(tickUntil([&] { return playing(Scene13BodlinovecSkakaci::CHANNEL) == "13osten_hejbe_okem"; }, 40));
+    ASSERT_TRUE(
+        tickUntil([&] { return playing(Scene13BodlinovecSkakaci::CHANNEL) == "13osten_hejbe_okem"; }, 40));
     ASSERT_TRUE(tickUntil([&] { return !bush->isPlaying(); }, 40));
     EXPECT_EQ(bush->currentFrame(), 1);  // "animationStart"
     tapOn("bodlinovecSkakaci.button");

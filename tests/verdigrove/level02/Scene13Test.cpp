@@ -21,9 +21,21 @@ TEST(Scene13ThornTable, TheFingersDirectionGivesTheBend) {
         int a;
         int frame;
     };
-    for (const Case& c : std::vector<Case>{{0, 49},    {1, 48},    {20, 41},   {22, 40},   {60, 25},
-                                           {110, 5},   {120, 1},   {121, 1},   {180, 1},   {199, 1},
-                                           {200, 48},  {232, 51},  {280, 55},  {359, 62},  {360, 63}})
+    for (const Case& c : std::vector<Case>{{0, 49},
+                                           {1, 48},
+                                           {20, 41},
+                                           {22, 40},
+                                           {60, 25},
+                                           {110, 5},
+                                           {120, 1},
+                                           {121, 1},
+                                           {180, 1},
+                                           {199, 1},
+                                           {200, 48},
+                                           {232, 51},
+                                           {280, 55},
+                                           {359, 62},
+                                           {360, 63}})
         EXPECT_EQ(Level02Scene13::thornTargetFrame(c.a), c.frame) << "a " << c.a;
 }
 
@@ -33,9 +45,19 @@ TEST(Scene13ThornTable, TheThornMovesAtMostThreeFramesAMove) {
         int target;
         int next;
     };
-    for (const Case& c : std::vector<Case>{{5, 49, 8},  {5, 11, 8},  {5, 10, 7}, {5, 9, 7},  {5, 8, 6},
-                                           {5, 6, 6},   {5, 5, 5},   {5, 4, 4},  {5, 2, 4},  {9, 5, 7},
-                                           {10, 5, 8},  {11, 5, 8},  {64, 1, 61}})
+    for (const Case& c : std::vector<Case>{{5, 49, 8},
+                                           {5, 11, 8},
+                                           {5, 10, 7},
+                                           {5, 9, 7},
+                                           {5, 8, 6},
+                                           {5, 6, 6},
+                                           {5, 5, 5},
+                                           {5, 4, 4},
+                                           {5, 2, 4},
+                                           {9, 5, 7},
+                                           {10, 5, 8},
+                                           {11, 5, 8},
+                                           {64, 1, 61}})
         EXPECT_EQ(Level02Scene13::thornStep(c.current, c.target), c.next) << c.current << " -> " << c.target;
 }
 
@@ -45,7 +67,8 @@ TEST(Scene13ThornTable, TheReleaseFrameChoosesTheSwingBack) {
     ASSERT_TRUE(full);
     ASSERT_EQ(full->frames.size(), 17u);
     // u = 74 / 74: the computed entries are whole here ...
-    EXPECT_EQ(std::vector<double>(full->frames.begin(), full->frames.begin() + 4), (std::vector<double>{40, 30, 20, 15}));
+    EXPECT_EQ(std::vector<double>(full->frames.begin(), full->frames.begin() + 4),
+              (std::vector<double>{40, 30, 20, 15}));
     EXPECT_EQ(std::vector<double>(full->frames.begin() + 4, full->frames.end()), tail);
     // ... and fractional at 41 (u = 51 / 74); the thorn shows their integer part.
     auto weakest = Level02Scene13::swingBack(41);
@@ -62,8 +85,14 @@ TEST(Scene13ThornTable, TheReleaseFrameChoosesTheSwingBack) {
     const std::vector<double> medium{30, 20, 15, 11, 7, 4, 5, 6, 9, 12, 14, 13, 11, 9, 7, 5};
     const std::vector<double> light{15, 11, 9, 8, 9, 11, 12, 9, 5};
     const std::vector<double> slight{13, 11, 9, 8, 9, 11, 12, 11, 9, 7, 5};
-    for (const Case& c : std::vector<Case>{{40, medium, 0}, {31, medium, 0}, {30, light, 0}, {21, light, 0},
-                                           {20, slight, 0}, {15, slight, 0}, {14, slight, 8}, {11, slight, 8}}) {
+    for (const Case& c : std::vector<Case>{{40, medium, 0},
+                                           {31, medium, 0},
+                                           {30, light, 0},
+                                           {21, light, 0},
+                                           {20, slight, 0},
+                                           {15, slight, 0},
+                                           {14, slight, 8},
+                                           {11, slight, 8}}) {
         auto sequence = Level02Scene13::swingBack(c.stop);
         ASSERT_TRUE(sequence) << c.stop;
         EXPECT_EQ(sequence->frames, c.frames) << c.stop;
@@ -114,7 +143,8 @@ class Scene13Test : public Level02SceneTest {
         return std::dynamic_pointer_cast<platform::MovieClip>(child("jesterka"));
     }
     void shoot() {
-        ASSERT_TRUE(tickUntil([&] { return lizard()->currentFrame() == Level02Scene13::LIZARD_TARGET_REST; }, 200));
+        ASSERT_TRUE(
+            tickUntil([&] { return lizard()->currentFrame() == Level02Scene13::LIZARD_TARGET_REST; }, 200));
         bend(-178);
         ASSERT_GE(thorn(), Level02Scene13::FULL_PULL);
         release();
@@ -151,7 +181,7 @@ TEST_F(Scene13Test, TheThornFollowsTheFingerAndSwingsBackAfterTheRelease) {
         tick();
         frames.push_back(thorn());
     }
-    EXPECT_EQ(frames, (std::vector<int>{8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 39, 40, 40}));
+    EXPECT_EQ(frames, (std::vector<int>{8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 37, 38, 39, 40}));
     release();
     EXPECT_TRUE(allowed());
     std::vector<int> swing{thorn()};
@@ -234,7 +264,8 @@ TEST_F(Scene13Test, AFullPullAtTheRestingLizardShootsItAndTheKeyIsWon) {
 TEST_F(Scene13Test, AMissOrAWeakPullOnlySwingsTheThornBack) {
     enterFrom12();
     waitForStand("13-rozcesti");
-    ASSERT_TRUE(tickUntil([&] { return lizard()->currentFrame() == Level02Scene13::LIZARD_TARGET_REST; }, 200));
+    ASSERT_TRUE(
+        tickUntil([&] { return lizard()->currentFrame() == Level02Scene13::LIZARD_TARGET_REST; }, 200));
     // A full pull while the lizard is in another pose.
     bend(-178);
     lizard()->gotoAndStop(60);

@@ -55,11 +55,7 @@ TEST_F(Scene14Test, AtR1TheExitsAndTheKeyAreArmedButNotTheLockWithFourKeys) {
         EXPECT_TRUE(armed(name)) << name;
     EXPECT_FALSE(armed("buttonR1"));
     EXPECT_EQ(record(0)["exitId"].toInt(), 0);
-    // The lock takes no tap.
-    tapOn("zamokButton");
-    tick(5);
-    EXPECT_EQ(frame(), frameOf("14-rozcesti01"));
-    EXPECT_TRUE(allowed());
+    EXPECT_FALSE(armed("zamokButton"));
 
     tapOn("buttonR2b");
     EXPECT_FALSE(allowed());
@@ -68,9 +64,7 @@ TEST_F(Scene14Test, AtR1TheExitsAndTheKeyAreArmedButNotTheLockWithFourKeys) {
     for (const char* name : {"button14", "buttonR1", "buttonR3"})
         EXPECT_TRUE(armed(name)) << name;
     EXPECT_FALSE(armed("klicButton"));
-    tapOn("zamokButton");
-    tick(5);
-    EXPECT_EQ(frame(), frameOf("14-rozcesti02"));
+    EXPECT_FALSE(armed("zamokButton"));
 
     tapOn("buttonR1");
     waitAt("14-rozcesti01");
@@ -169,10 +163,11 @@ TEST_F(Scene14Test, WithFiveKeysTheLockTappedAtR2OpensAndTheKeysFadeOut) {
     tapOn("zamokButton");
     EXPECT_EQ(playing(8), "klic1");
     EXPECT_FALSE(allowed());
-    auto panel = std::dynamic_pointer_cast<platform::MovieClip>(level()->objectivesSprite);
+    auto panel = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(level()->objectivesSprite);
     ASSERT_TRUE(panel);
-    auto key1 = std::dynamic_pointer_cast<platform::MovieClip>(
-        std::dynamic_pointer_cast<platform::MovieClip>(panel->getChildByName("klice"))->getChildByName("key1"));
+    auto klice = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->getChildByName("klice"));
+    ASSERT_TRUE(klice);
+    auto key1 = klice->getChildByName("key1");
     ASSERT_TRUE(key1);
     EXPECT_DOUBLE_EQ(key1->alpha(), 1);
     tick(40);

@@ -168,7 +168,7 @@ void Level02Scene13::partyFrameHandler(platform::Event& event) {
         } else if (atLabel("letiSound")) {
             manager->playSound("scene13leti_pirko_uspech", 14, 0, 0);
         } else if (atLabel("13-z-13-do-12end") || atLabel("13-z-13-do-12Bend")) {
-            return levelAs()->changeScene(12);
+            levelAs()->changeScene(12);
         }
     }
     if (auto lizard = findClip("jesterka")) {

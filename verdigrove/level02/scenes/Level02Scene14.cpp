@@ -118,9 +118,9 @@ void Level02Scene14::partyFrameHandler(platform::Event& event) {
         } else if (atLabel("nadavaSound")) {
             manager->playSound("scene14kastan_nadava", 14, 0, 0);
         } else if (atLabel("14-vcela01end")) {
-            return levelAs()->changeScene(23);
+            levelAs()->changeScene(23);
         } else if (atLabel("14-final01end")) {
-            return levelAs()->changeScene(24);
+            levelAs()->changeScene(24);
         }
     }
     sceneFrameHandler(&event);
@@ -136,7 +136,8 @@ void Level02Scene14::fEnter() {
     aClick("buttonR2b", &Level02Scene14::buttonR2bClickHandler);
     aClick("buttonR3", &Level02Scene14::buttonR3ClickHandler);
     aEnd(&Level02Scene14::hideTravelButtons);
-    if (!sceneRecord(14)["keyFound"].toBoolean()) aClick("klicButton", &Level02Scene14::klicButtonClickHandler);
+    if (!sceneRecord(14)["keyFound"].toBoolean())
+        aClick("klicButton", &Level02Scene14::klicButtonClickHandler);
     if (allKeysFound()) aClick("zamokButton", &Level02Scene14::zamokButtonClickHandler2);
 }
 
