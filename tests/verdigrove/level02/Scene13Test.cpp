@@ -261,6 +261,24 @@ TEST_F(Scene13Test, AFullPullAtTheRestingLizardShootsItAndTheKeyIsWon) {
     EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{12, 0}}));
 }
 
+// The pull of data/scripts/level2-s13-14.script: from the handle to 179 left and 75 down of it.
+TEST_F(Scene13Test, TheRoadsPullFromTheHandleShootsTheRestingLizard) {
+    enterFrom12();
+    waitForStand("13-rozcesti");
+    ASSERT_TRUE(
+        tickUntil([&] { return lizard()->currentFrame() == Level02Scene13::LIZARD_TARGET_REST; }, 100));
+    auto start = centre("bodlina.drag");
+    touchBegin(start.x, start.y);
+    tick();
+    for (int i = 0; i < 20; ++i) {
+        touchMove(start.x - 179, start.y + 75 + i % 2);
+        tick();
+    }
+    touchEnd(start.x - 179, start.y + 75);
+    tick();
+    EXPECT_EQ(record(13)["odpaleni"].toInt(), 1);
+}
+
 TEST_F(Scene13Test, AMissOrAWeakPullOnlySwingsTheThornBack) {
     enterFrom12();
     waitForStand("13-rozcesti");
