@@ -20,6 +20,8 @@
 #include "verdigrove/level02/scenes/Level02Scene10.h"
 #include "verdigrove/level02/scenes/Level02Scene11.h"
 #include "verdigrove/level02/scenes/Level02Scene12.h"
+#include "verdigrove/level02/scenes/Level02Scene13.h"
+#include "verdigrove/level02/scenes/Level02Scene14.h"
 
 namespace verdigrove::level02 {
 
@@ -73,6 +75,8 @@ const core::SceneTable& Level02::sceneTable() {
         {10, SceneTable::of<scenes::Level02Scene10>()},
         {11, SceneTable::of<scenes::Level02Scene11>()},
         {12, SceneTable::of<scenes::Level02Scene12>()},
+        {13, SceneTable::of<scenes::Level02Scene13>()},
+        {14, SceneTable::of<scenes::Level02Scene14>()},
     };
     return table;
 }
