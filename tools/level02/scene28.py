@@ -14,8 +14,9 @@ def build(m: Movie) -> None:
     t.labels(LABELS)
     t.stop(183)
     crank = t.clip("klika", 760, 380, w=20, h=20, fill="#34495E")
-    crank.hotspot("handle", -20, -90, 40, 40, label="handle")
-    crank.rect(-4, -70, 8, 70, "#34495E")
+    # At rotation 0 the arm points down: the drag turns it to face the finger (angle - 90).
+    crank.rect(-4, 0, 8, 70, "#34495E")
+    crank.hotspot("handle", -20, 50, 40, 40, label="handle")
     kolotoc = t.clip("kolotoc", 360, 300, frames=40, w=360, h=220, fill="#E67E22")
     kolotoc.clip("kruh", 0, -60, frames=100, w=300, h=30)
     kolotoc.clip("lano", -100, 0, frames=20, w=10, h=80)

@@ -15,6 +15,14 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level02/Level02Model.h"
 #include "verdigrove/level02/Level02SoundManager.h"
+#include "verdigrove/level02/scenes/Level02Scene19.h"
+#include "verdigrove/level02/scenes/Level02Scene20.h"
+#include "verdigrove/level02/scenes/Level02Scene21.h"
+#include "verdigrove/level02/scenes/Level02Scene22.h"
+#include "verdigrove/level02/scenes/Level02Scene25.h"
+#include "verdigrove/level02/scenes/Level02Scene26.h"
+#include "verdigrove/level02/scenes/Level02Scene27.h"
+#include "verdigrove/level02/scenes/Level02Scene28.h"
 
 namespace verdigrove::level02 {
 
@@ -63,6 +71,14 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {19, SceneTable::of<scenes::Level02Scene19>()},
+        {20, SceneTable::of<scenes::Level02Scene20>()},
+        {21, SceneTable::of<scenes::Level02Scene21>()},
+        {22, SceneTable::of<scenes::Level02Scene22>()},
+        {25, SceneTable::of<scenes::Level02Scene25>()},
+        {26, SceneTable::of<scenes::Level02Scene26>()},
+        {27, SceneTable::of<scenes::Level02Scene27>()},
+        {28, SceneTable::of<scenes::Level02Scene28>()},
     };
     return table;
 }

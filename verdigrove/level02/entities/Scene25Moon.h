@@ -13,8 +13,6 @@ class Scene25Moon : public core::entities::Entity {
     void enterSceneHandler() override;
     void exitSceneHandler() override;
 
-    std::string className() const override { return "Scene25Moon"; }
-
   protected:
     void movieSetHandler() override;
     void movieFrameHandler(platform::Event* event = nullptr) override;

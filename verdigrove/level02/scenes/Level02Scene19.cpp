@@ -25,8 +25,9 @@ void Level02Scene19::partyFrameHandler(platform::Event& event) {
             const char* sound;
             int channel;
         };
-        static constexpr Cue cues[] = {{"f8", "04_8", 8},   {"f9", "04_9", 9},   {"f10", "04_10", 10},
-                                       {"f11", "04_11", 11}, {"f12", "04_12", 12}, {"jekotSound", "scene19vystraseny_jekot", 9}};
+        static constexpr Cue cues[] = {{"f8", "04_8", 8},    {"f9", "04_9", 9},
+                                       {"f10", "04_10", 10}, {"f11", "04_11", 11},
+                                       {"f12", "04_12", 12}, {"jekotSound", "scene19vystraseny_jekot", 9}};
         if (atLabel("animationEnd")) {
             sounds()->fadeOutMusic(3, MUSIC_CHANNEL, true);
         } else if (atLabel("loadNextLevel")) {

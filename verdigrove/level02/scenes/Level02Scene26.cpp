@@ -5,20 +5,10 @@
 #include "platform/values/Value.h"
 #include "verdigrove/core/CardAward.h"
 #include "verdigrove/core/LeafManager.h"
-#include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/core/RootApplication.h"
 #include "verdigrove/level02/Level02SoundManager.h"
 
 namespace verdigrove::level02::scenes {
-
-namespace {
-
-void allowMenu(bool value) {
-    if (auto app = core::LevelLoader::instance()->rootApplication) app->setAllowMenu(value);
-}
-
-}  // namespace
 
 void Level02Scene26::enterSceneHandler(bool moveToNextFrame) {
     LevelScene::enterSceneHandler(moveToNextFrame);

@@ -99,10 +99,10 @@ void Level02Scene27::stopCaterpillar(const char* caterpillar, std::initializer_l
 
 void Level02Scene27::arm(size_t index) {
     using Handler = void (Level02Scene27::*)();
-    static constexpr Handler handlers[] = {
-        &Level02Scene27::bubonHandler, &Level02Scene27::kytaraHandler,    &Level02Scene27::pistalaHandler,
-        &Level02Scene27::dudyHandler,  &Level02Scene27::harmonikaHandler, &Level02Scene27::kuleHandler,
-        &Level02Scene27::pusaHandler};
+    static constexpr Handler handlers[] = {&Level02Scene27::bubonHandler,     &Level02Scene27::kytaraHandler,
+                                           &Level02Scene27::pistalaHandler,   &Level02Scene27::dudyHandler,
+                                           &Level02Scene27::harmonikaHandler, &Level02Scene27::kuleHandler,
+                                           &Level02Scene27::pusaHandler};
     aClick(instruments()[index].name, handlers[index]);
 }
 

@@ -9,9 +9,7 @@
 #include "platform/values/Text.h"
 #include "platform/values/Value.h"
 #include "verdigrove/core/CardAward.h"
-#include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/core/RootApplication.h"
 #include "verdigrove/level02/Level02SoundManager.h"
 
 namespace verdigrove::level02::scenes {
@@ -21,10 +19,6 @@ using platform::cat;
 namespace {
 
 constexpr const char* RIDERS[] = {"pirko", "houba", "makovice", "vetev", "lampion"};
-
-void allowMenu(bool value) {
-    if (auto app = core::LevelLoader::instance()->rootApplication) app->setAllowMenu(value);
-}
 
 int whole(double value) {
     return platform::Value(value).toInt();
