@@ -22,6 +22,14 @@
 #include "verdigrove/level02/scenes/Level02Scene12.h"
 #include "verdigrove/level02/scenes/Level02Scene13.h"
 #include "verdigrove/level02/scenes/Level02Scene14.h"
+#include "verdigrove/level02/scenes/Level02Scene19.h"
+#include "verdigrove/level02/scenes/Level02Scene20.h"
+#include "verdigrove/level02/scenes/Level02Scene21.h"
+#include "verdigrove/level02/scenes/Level02Scene22.h"
+#include "verdigrove/level02/scenes/Level02Scene25.h"
+#include "verdigrove/level02/scenes/Level02Scene26.h"
+#include "verdigrove/level02/scenes/Level02Scene27.h"
+#include "verdigrove/level02/scenes/Level02Scene28.h"
 
 namespace verdigrove::level02 {
 
@@ -77,6 +85,14 @@ const core::SceneTable& Level02::sceneTable() {
         {12, SceneTable::of<scenes::Level02Scene12>()},
         {13, SceneTable::of<scenes::Level02Scene13>()},
         {14, SceneTable::of<scenes::Level02Scene14>()},
+        {19, SceneTable::of<scenes::Level02Scene19>()},
+        {20, SceneTable::of<scenes::Level02Scene20>()},
+        {21, SceneTable::of<scenes::Level02Scene21>()},
+        {22, SceneTable::of<scenes::Level02Scene22>()},
+        {25, SceneTable::of<scenes::Level02Scene25>()},
+        {26, SceneTable::of<scenes::Level02Scene26>()},
+        {27, SceneTable::of<scenes::Level02Scene27>()},
+        {28, SceneTable::of<scenes::Level02Scene28>()},
     };
     return table;
 }
