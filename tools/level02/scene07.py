@@ -19,14 +19,15 @@ OWLS = {"sova01sing": 2, "sova02": 20, "sova02sing": 21, "sova03": 40, "sova03si
 OWLS_FRAMES = 60
 SMALL_OPEN = 77  # a small owl is fully open on its frame 77, the big owl on 75
 BIG_OPEN = 75
-# Small owls: where they sit and from which frame of the choir's clip they are there.
-SMALL = [(150, 200, 1), (260, 150, 10), (370, 200, 10), (560, 170, 30), (680, 150, 30), (800, 200, 30),
-         (890, 140, 30)]
-BIG = (480, 260, 50)
+# Small owls: where they sit and from which frame of the choir's clip they are there. Owls 4, 5 and
+# 6 sit where they land in their bushes.
+SMALL = [(330, 150, 1), (200, 170, 10), (80, 150, 10), (171, 320, 30), (61, 295, 30), (442, 301, 30),
+         (880, 140, 30)]
+BIG = (650, 230, 50)
 EYE_FRAMES = 8
 # Bushes of the foreground; owls 5, 4 and 6 move into the `bg` of bushes 1, 2 and 4.
 BUSHES = [(90, 430), (250, 440), (410, 450), (570, 440), (730, 430), (880, 440)]
-BUSH_BG = (0, -140)
+BUSH_BG = (0, -250)
 
 
 def _owl(owls, n, x, y, first, frames, w, eye):

@@ -15,6 +15,8 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level02/Level02Model.h"
 #include "verdigrove/level02/Level02SoundManager.h"
+#include "verdigrove/level02/scenes/Level02Scene06.h"
+#include "verdigrove/level02/scenes/Level02Scene07.h"
 
 namespace verdigrove::level02 {
 
@@ -63,6 +65,8 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {6, SceneTable::of<scenes::Level02Scene06>()},
+        {7, SceneTable::of<scenes::Level02Scene07>()},
     };
     return table;
 }

@@ -179,7 +179,9 @@ TEST_F(Scene06Test, AMealStartsAtOnceOrAfterATurnAndResumesTheLoopByWhereItStart
             EXPECT_EQ(woodpecker->lastFrame, 0);
             tick();
         }
-        if (c.delay == 0) EXPECT_EQ(woodpecker->lastFrame, c.frame);
+        if (c.delay == 0) {
+            EXPECT_EQ(woodpecker->lastFrame, c.frame);
+        }
         EXPECT_GE(bird->currentFrame(), datlovecFrameOf("datel01"));
         if (c.frame == 74) {
             EXPECT_DOUBLE_EQ(bird->x(), x0);
@@ -246,9 +248,9 @@ TEST_F(Scene06Test, AMealLeftUnstartedOrUnfinishedEndsWithTheSceneAndIsOfferedAg
     tapDatlovecOn(77);  // the meal waits for the turn
     auto before = scene06()->datlovec;
     ASSERT_TRUE(before);
-    EXPECT_FALSE(before->schedule().empty());
+    EXPECT_EQ(before->schedule().pendingTweens(), 1);
     arrive(6, 6);
-    EXPECT_TRUE(before->schedule().empty());
+    EXPECT_EQ(before->schedule().pendingTweens(), 0);
     tick(20);
     EXPECT_EQ(before->lastFrame, 0);
     EXPECT_EQ(record(6)["datlovec"].toInt(), 0);
