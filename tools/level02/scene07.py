@@ -71,9 +71,6 @@ def build(m: Movie) -> None:
     t.exit("button5", 10, 420, 110, 160, to="5")
     t.exit("button8", 840, 420, 110, 160, to="8")
     t.exit("button9", 840, 230, 110, 140, to="9")
-    t.exit("button30", BIG[0] + 50, BIG[1] - 30, 60, 60, to="30")
-    t.hotspot("sovaButton", BIG[0] - 50, BIG[1] - 50, 100, 100, label="sovaButton")
-    t.sprite("distanceButton", BIG[0] + 80, BIG[1])
 
     owls = t.clip("owls", 0, 0, frames=OWLS_FRAMES, art=False)
     owls.labels(OWLS)
@@ -82,6 +79,10 @@ def build(m: Movie) -> None:
         _owl(owls, n, x, y, first, SMALL_OPEN, 50, eye=n in (1, 4))
         owls.hotspot(f"owl0{n}Button", x - 35, y - 35, 70, 70, at=(first, OWLS_FRAMES))
     _owl(owls, 8, BIG[0], BIG[1], BIG[2], BIG_OPEN, 100, eye=True)
+    # The way into the big owl lies over the choir.
+    t.exit("button30", BIG[0] + 50, BIG[1] - 30, 60, 60, to="30")
+    t.hotspot("sovaButton", BIG[0] - 50, BIG[1] - 50, 100, 100, label="sovaButton")
+    t.sprite("distanceButton", BIG[0] + 80, BIG[1])
 
     fg = t.clip("foreground", 0, 0, art=False)
     for i, (x, y) in enumerate(BUSHES, start=1):

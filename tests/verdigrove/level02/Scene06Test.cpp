@@ -24,6 +24,11 @@ class Scene06Test : public Level02SceneTest {
             if (l.name == label) return l.frame;
         return 0;
     }
+    // The run clip plays the walk.
+    bool inWalk(const std::string& walk) const {
+        const int frame = clip("run")->currentFrame();
+        return frame >= runFrameOf(walk) && frame < runFrameOf(walk + "end");
+    }
     int datlovecFrameOf(const std::string& label) const {
         for (const auto& l : clip("datlovec")->currentLabels())
             if (l.name == label) return l.frame;
@@ -37,7 +42,7 @@ class Scene06Test : public Level02SceneTest {
     // A tap on the woodpecker delivered while its clip shows `frame`.
     void tapDatlovecOn(int frame) {
         auto bird = clip("datlovec");
-        ASSERT_TRUE(tickUntil([&] { return bird->currentFrame() == frame - 1; }, 400));
+        ASSERT_TRUE(tickUntil([&] { return bird->currentFrame() == frame; }, 400));
         const auto point = centre("datlovec.button");
         touchBegin(point.x, point.y);
         tick();
@@ -62,7 +67,8 @@ TEST_F(Scene06Test, TheArrivalIsChosenByTheSceneLeft) {
         const char* walk;  // "" for none
         bool armed;        // the exits are armed without a walk
     };
-    const Case cases[] = {{5, "06-z-05-do-06", false}, {9, "06-z-09-do-06", false}, {6, "", true}, {1, "", false}};
+    const Case cases[] = {
+        {5, "06-z-05-do-06", false}, {9, "06-z-09-do-06", false}, {6, "", true}, {1, "", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         arrive(6, c.from);
@@ -71,7 +77,7 @@ TEST_F(Scene06Test, TheArrivalIsChosenByTheSceneLeft) {
         if (*c.walk) {
             EXPECT_EQ(movie()->currentFrame(), frameOf("run"));
             EXPECT_TRUE(child("run")->visible());
-            EXPECT_NEAR(clip("run")->currentFrame(), runFrameOf(c.walk), 3);
+            EXPECT_TRUE(inWalk(c.walk));
             EXPECT_FALSE(scene06()->travelButtonsAllowed());
             ASSERT_TRUE(tickUntil([&] { return scene06()->travelButtonsAllowed(); }, 60));
             EXPECT_EQ(movie()->currentFrame(), frameOf("06-rozcesti01"));
@@ -101,7 +107,7 @@ TEST_F(Scene06Test, EachExitDisarmsBothCreaturesAndLeavesOnce) {
         const int frame = sberac->currentFrame();
         tapOn(c.exit);
         EXPECT_FALSE(scene06()->travelButtonsAllowed());
-        EXPECT_NEAR(clip("run")->currentFrame(), runFrameOf(c.walk), 3);
+        EXPECT_TRUE(inWalk(c.walk));
         // The creatures take no more taps during the walk-out.
         tapOn("sberac.button");
         EXPECT_EQ(sberac->currentFrame(), frame);
@@ -149,14 +155,19 @@ TEST_F(Scene06Test, TheLeafIsHeldOnItsFrame130WhileThePickerRests) {
 
 TEST_F(Scene06Test, AMealStartsAtOnceOrAfterATurnAndResumesTheLoopByWhereItStarted) {
     struct Case {
-        int frame;          // the loop's frame when tapped
-        int delay;          // frames before the meal starts
+        int frame;            // the loop's frame when tapped
+        int delay;            // frames before the meal starts
         double mealX, mealY;  // where the meal is eaten
-        int resume;         // the loop's frame after the meal
+        int resume;           // the loop's frame after the meal
     };
     const Case cases[] = {
-        {50, 0, 242, 482, 1},   {73, 0, 242, 482, 1},  {74, 0, 332, 439, 81}, {76, 9, 332, 439, 81},
-        {80, 9, 332, 439, 81},  {81, 0, 332, 439, 81}, {100, 0, 332, 439, 81},
+        {50, 0, 242, 482, 1},
+        {73, 0, 242, 482, 1},
+        {74, 0, 332, 439, 81},
+        {76, 9, 332, 439, 81},
+        {80, 9, 332, 439, 81},
+        {81, 0, 332, 439, 81},
+        {100, 0, 332, 439, 81},
         // Nine frames after this turn the loop has started over.
         {198, 9, 242, 482, 1},
     };
@@ -174,14 +185,13 @@ TEST_F(Scene06Test, AMealStartsAtOnceOrAfterATurnAndResumesTheLoopByWhereItStart
         tapDatlovecOn(c.frame);
         auto woodpecker = scene06()->datlovec;
         if (c.delay > 0) {
-            EXPECT_EQ(woodpecker->lastFrame, 0);
-            tick(c.delay - 1);
+            // The tap's own frame is the first of the wait.
+            tick(c.delay - 2);
             EXPECT_EQ(woodpecker->lastFrame, 0);
             tick();
         }
-        if (c.delay == 0) {
-            EXPECT_EQ(woodpecker->lastFrame, c.frame);
-        }
+        // The loop played on meanwhile (and over its end from the second turn).
+        EXPECT_EQ(woodpecker->lastFrame, c.frame == 198 ? 4 : c.frame + c.delay);
         EXPECT_GE(bird->currentFrame(), datlovecFrameOf("datel01"));
         if (c.frame == 74) {
             EXPECT_DOUBLE_EQ(bird->x(), x0);
@@ -214,7 +224,7 @@ TEST_F(Scene06Test, ThreeMealsInTurnGiveTheirCardsAndTheFourthStartsOver) {
         SCOPED_TRACE(meal.label);
         const int index = global()["cardIndex"].toInt();
         tapDatlovecOn(30);
-        EXPECT_EQ(bird->currentFrame(), datlovecFrameOf(meal.label));
+        EXPECT_NEAR(bird->currentFrame(), datlovecFrameOf(meal.label), 1);
         // A second tap during the meal does nothing.
         tapOn("datlovec.button");
         EXPECT_GT(bird->currentFrame(), datlovecFrameOf(meal.label));

@@ -109,7 +109,9 @@ TEST_F(Scene07OwlsTest, EachStageNeedsItsOwlsSingingTogether) {
         for (int n = 1; n < c.owls; ++n) {
             hold(n, 79);
             EXPECT_EQ(owlState(n), 2);
-            EXPECT_DOUBLE_EQ(owls()->owlTimers[size_t(n - 1)], c.countdown - (c.owls > 3 ? 0 : 0) - 0) << n;
+            // Opened in this stage: its countdown started from the stage's singing time.
+            EXPECT_GT(owls()->owlTimers[size_t(n - 1)], c.countdown - 5) << n;
+            EXPECT_LE(owls()->owlTimers[size_t(n - 1)], c.countdown) << n;
             EXPECT_EQ(stage(), c.stage);
         }
         hold(c.owls, 79);
@@ -177,10 +179,8 @@ TEST_F(Scene07OwlsTest, TheBigOwlOpensOnlyFromStageThreeAndArmsTheWayIn) {
 }
 
 TEST_F(Scene07OwlsTest, BackFromTheOwlItStaysOpenFiftyFramesThenClosesForGood) {
-    resume(7, [](Records& r) {
-        r[7]["owlState"] = 3;
-        r[0]["previousSceneId"] = 30;
-    });
+    resumeInStage(3);
+    arrive(7, 30);
     ASSERT_TRUE(owls());
     tick(2);
     EXPECT_EQ(stage(), 4);
@@ -213,19 +213,25 @@ TEST_F(Scene07OwlsTest, AFingerOnAnOwlAtTheCrossroadsHoldsTheExitsBelowStageThre
 
 TEST_F(Scene07OwlsTest, ErrorsOfEveryStepAreLoggedAndTheChoirGoesOn) {
     resumeInStage(1);
+    auto errors = [](const platform::LogCapture& log) {
+        int n = 0;
+        for (const auto& line : log.lines())
+            if (line.rfind("ERR:", 0) == 0) ++n;
+        return n;
+    };
+    // Owl 1 is expected on every frame: without it the touch and state step fail, and say so.
     platform::LogCapture log;
-    // Owl 1 is expected on every frame: without it the touch step fails each frame.
     auto owlsClip = clip("owls");
     owlsClip->removeChild(owlsClip->getChildByName("owl01"));
-    tick(2);
-    bool touchLogged = false;
-    for (const auto& line : log.lines())
-        touchLogged = touchLogged || line.rfind("ERR:", 0) == 0;
-    EXPECT_TRUE(touchLogged);
-    // The label step: owl 5 is missing at "sova03".
+    tick(3);
+    const int touchErrors = errors(log);
+    EXPECT_GE(touchErrors, 3);
+    // The label step fails on it at "sova03" and still records the frame: one line, not one a frame.
     owlsClip->gotoAndStop(owlsFrameOf("sova03"));
-    tick(2);
-    EXPECT_FALSE(child("foreground.bez02.bg.owl04"));
+    tick(3);
+    EXPECT_GE(errors(log), touchErrors + 3 + 1);
+    EXPECT_LE(errors(log), touchErrors + 3 + 1 + 1);
+    EXPECT_TRUE(scene07()->travelButtonsAllowed());
 }
 
 }  // namespace

@@ -13,9 +13,8 @@ namespace verdigrove::level02::entities {
 namespace {
 
 // The frames of the idle loop where the beak hits the bark.
-constexpr std::array<int, 23> DATLOVEC_PECKS = {12,  15,  18,  28,  42,  45,  57,  60,
-                                                 63,  89,  92,  95,  108, 111, 114, 117,
-                                                 120, 160, 163, 166, 177, 180, 186};
+constexpr std::array<int, 23> DATLOVEC_PECKS = {12,  15,  18,  28,  42,  45,  57,  60,  63,  89,  92, 95,
+                                                108, 111, 114, 117, 120, 160, 163, 166, 177, 180, 186};
 constexpr int PECK_CHANNEL = 8;
 constexpr int MEAL_CHANNEL = 9;
 constexpr int RESUME_EARLY = 1;

@@ -256,7 +256,8 @@ void Scene07Owls::fSovaState() {
     auto sounds = Level02SoundManager::instance();
     if (stage() < 3) {
         for (int n = 1; n <= SMALL_OWLS; ++n)
-            if (auto owlClip = owl(n)) sounds->setVolume(channelOf(n), owlClip->currentFrame() / VOLUME_FRAMES);
+            if (auto owlClip = owl(n))
+                sounds->setVolume(channelOf(n), owlClip->currentFrame() / VOLUME_FRAMES);
     } else if (auto big = owl(BIG_OWL)) {
         sounds->setVolume(channelOf(BIG_OWL), big->currentFrame() / VOLUME_FRAMES);
     }

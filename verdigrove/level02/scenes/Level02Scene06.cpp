@@ -45,10 +45,11 @@ void Level02Scene06::enterSceneHandler(bool moveToNextFrame) {
 }
 
 void Level02Scene06::partyFrameHandler(platform::Event& event) {
-    const bool moved = frameStep();
+    // The label is read before the creatures step: their jumps run nested passes of this handler.
+    const bool atCrossroads = frameStep() && atLabel("06-rozcesti01");
     if (sberac) sberac->movieFrameExecutor();
     if (datlovec) datlovec->movieFrameExecutor();
-    if (moved && atLabel("06-rozcesti01")) fEnter();
+    if (atCrossroads) fEnter();
     sceneFrameHandler(&event);
 }
 

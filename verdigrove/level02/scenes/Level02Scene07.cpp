@@ -78,17 +78,19 @@ void Level02Scene07::enterFrameHandler(platform::Event&) {
 }
 
 void Level02Scene07::partyFrameHandler(platform::Event& event) {
+    // The label is read before the owls step: their jumps run nested passes of this handler.
     const bool moved = frameStep();
+    const bool backOut = moved && atLabel("07-sova02end");
+    const bool atCrossroads = moved && !backOut && atLabel("07-rozcesti");
+    const bool inOwl = moved && !backOut && !atCrossroads && atLabel("07-sova01end");
     if (owls) owls->movieFrameExecutor();
-    if (moved) {
-        if (atLabel("07-sova02end")) {
-            _gotoFrameAndStop = labelFrame("07-rozcesti");
-        } else if (atLabel("07-rozcesti")) {
-            fEnter();
-        } else if (atLabel("07-sova01end")) {
-            if (!sounds()->loopedMusic()) sounds()->fadeOutMusic(5.0, OWL_BED_CHANNEL, true);
-            levelAs()->changeScene(30, 0, true, true, 10000);
-        }
+    if (backOut) {
+        _gotoFrameAndStop = labelFrame("07-rozcesti");
+    } else if (atCrossroads) {
+        fEnter();
+    } else if (inOwl) {
+        if (!sounds()->loopedMusic()) sounds()->fadeOutMusic(5.0, OWL_BED_CHANNEL, true);
+        levelAs()->changeScene(30, 0, true, true, 10000);
     }
     if (sovaDistanceButton) arrowStep();
     sceneFrameHandler(&event);
@@ -100,7 +102,8 @@ void Level02Scene07::arrowStep() {
         arrow->setAlpha(0);
         return;
     }
-    const int d = static_cast<int>(MouseManager::getDistanceFromTarget(findChild("distanceButton"), 0, 0, false));
+    const int d =
+        static_cast<int>(MouseManager::getDistanceFromTarget(findChild("distanceButton"), 0, 0, false));
     arrow->setAlpha(std::min(1800.0 / (double(d) * d + 2), 1.0));
 }
 
