@@ -189,5 +189,27 @@ TEST_F(Scene07Test, LeavingFadesTheOwlsAndGivesBackTheLoopExceptIntoTheOwl) {
     }
 }
 
+TEST_F(Scene07Test, TheRoadsTapsSingTheChoirToItsCardAndGoIntoTheOwl) {
+    // The taps and waits of data/scripts/level2-s67.script from the crossroads on.
+    atCrossroads();
+    level()->holdChanges = true;
+    struct Step {
+        int wait;
+        const char* target;
+    };
+    const Step steps[] = {{10, "owls.owl01Button"}, {95, "owls.owl02Button"}, {3, "owls.owl03Button"},
+                          {95, "owls.owl04Button"}, {3, "owls.owl05Button"},  {3, "owls.owl06Button"},
+                          {3, "owls.owl07Button"},  {105, "owls.owl08"},      {90, "sovaButton"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.target);
+        tick(step.wait + 1);
+        ASSERT_TRUE(child(step.target));
+        tapOn(step.target);
+    }
+    EXPECT_NE(card("sova").toInt(), 0);
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 60));
+    EXPECT_EQ(level()->heldChanges[0], std::make_pair(30, 0));
+}
+
 }  // namespace
 }  // namespace verdigrove::level02::testing
