@@ -30,6 +30,8 @@
 #include "verdigrove/level02/scenes/Level02Scene26.h"
 #include "verdigrove/level02/scenes/Level02Scene27.h"
 #include "verdigrove/level02/scenes/Level02Scene28.h"
+#include "verdigrove/level02/scenes/Level02Scene06.h"
+#include "verdigrove/level02/scenes/Level02Scene07.h"
 
 namespace verdigrove::level02 {
 
@@ -78,6 +80,8 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {6, SceneTable::of<scenes::Level02Scene06>()},
+        {7, SceneTable::of<scenes::Level02Scene07>()},
         {8, SceneTable::of<scenes::Level02Scene08>()},
         {9, SceneTable::of<scenes::Level02Scene09>()},
         {10, SceneTable::of<scenes::Level02Scene10>()},
