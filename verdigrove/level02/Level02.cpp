@@ -15,6 +15,10 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level02/Level02Model.h"
 #include "verdigrove/level02/Level02SoundManager.h"
+#include "verdigrove/level02/scenes/Level02Scene01.h"
+#include "verdigrove/level02/scenes/Level02Scene02.h"
+#include "verdigrove/level02/scenes/Level02Scene04.h"
+#include "verdigrove/level02/scenes/Level02Scene05.h"
 
 namespace verdigrove::level02 {
 
@@ -63,6 +67,10 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {1, SceneTable::of<scenes::Level02Scene01>()},
+        {2, SceneTable::of<scenes::Level02Scene02>()},
+        {4, SceneTable::of<scenes::Level02Scene04>()},
+        {5, SceneTable::of<scenes::Level02Scene05>()},
     };
     return table;
 }

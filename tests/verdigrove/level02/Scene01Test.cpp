@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CrossroadsVisitSupport.h"
+#include "platform/core/Log.h"
 #include "verdigrove/level02/entities/Scene01Kastan.h"
 #include "verdigrove/level02/scenes/Level02Scene01.h"
 
@@ -19,7 +20,8 @@ class Scene01Test : public CrossroadsVisitTest {
   protected:
     // The party arrives from scene 29's film, as a new level 2 does.
     std::shared_ptr<Level02Scene01> firstArrival(const Prepare& prepare = {}) {
-        arrive(1, 29, [&](Records& r) {
+        resume(2);
+        arrive(1, 29, 0, [&](Records& r) {
             r[1]["visited"] = false;
             r[1]["kastanState"] = 0;
             if (prepare) prepare(r);
@@ -29,7 +31,7 @@ class Scene01Test : public CrossroadsVisitTest {
     bool atCrossroads() const { return atFrame("01-rozcesti01"); }
     std::shared_ptr<platform::MovieClip> kastan() const { return clip("kastan"); }
     bool kastanAt(const std::string& label) const {
-        return kastan()->currentFrame() == kastan()->labelFrame(label);
+        return kastan()->currentFrame() == labelIn(kastan(), label);
     }
 };
 
@@ -84,7 +86,7 @@ TEST_F(Scene01Test, AFoundCardIsNotAwardedAgainButTheArrivalStillPlays) {
     EXPECT_FALSE(s->travelButtonsAllowed());
 }
 
-struct Arrival {
+struct Scene01Arrival {
     const char* name;
     int from;
     // A walk of the run clip, or "" for a walk on the scene's timeline (or none).
@@ -92,18 +94,19 @@ struct Arrival {
     bool reachesCrossroads;
 };
 
-const Arrival ARRIVALS[] = {
+const Scene01Arrival SCENE01_ARRIVALS[] = {
     {"from2", 2, "01-z-02-do-01", true},
     {"from15", 15, "01-z-15-do-01", true},
     {"from9", 9, "", true},
     {"fromElsewhere", 7, "", false},
 };
 
-class Scene01ArrivalTest : public Scene01Test, public ::testing::WithParamInterface<Arrival> {};
+class Scene01ArrivalTest : public Scene01Test, public ::testing::WithParamInterface<Scene01Arrival> {};
 
 TEST_P(Scene01ArrivalTest, ALaterVisitOpensTheExitsAtTheCrossroads) {
-    const Arrival& a = GetParam();
-    arrive(1, a.from, [](Records& r) {
+    const Scene01Arrival& a = GetParam();
+    resume(2);
+    arrive(1, a.from, 0, [](Records& r) {
         r[1]["visited"] = true;
         r[1]["kastanState"] = 3;
     });
@@ -120,7 +123,7 @@ TEST_P(Scene01ArrivalTest, ALaterVisitOpensTheExitsAtTheCrossroads) {
     EXPECT_FALSE(kastan()->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrivals, Scene01ArrivalTest, ::testing::ValuesIn(ARRIVALS),
+INSTANTIATE_TEST_SUITE_P(Arrivals, Scene01ArrivalTest, ::testing::ValuesIn(SCENE01_ARRIVALS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Scene01Test, AGameResumedHereStandsAtTheCrossroadsWithTheExitsOpen) {
@@ -134,7 +137,7 @@ TEST_F(Scene01Test, AGameResumedHereStandsAtTheCrossroadsWithTheExitsOpen) {
     EXPECT_TRUE(atCrossroads());
 }
 
-struct KastanEntry {
+struct Scene01KastanState {
     const char* name;
     int state;
     // The storyteller's frame after entry: at this label, or past it (playing on).
@@ -143,16 +146,16 @@ struct KastanEntry {
     bool visible;
 };
 
-const KastanEntry KASTAN_ENTRIES[] = {
+const Scene01KastanState SCENE01_KASTAN_STATES[] = {
     {"waiting", 1, "button", false, true},
     {"telling", 2, "button", true, true},
     {"gone", 3, "animationEnd", false, false},
 };
 
-class Scene01KastanEntryTest : public Scene01Test, public ::testing::WithParamInterface<KastanEntry> {};
+class Scene01KastanEntryTest : public Scene01Test, public ::testing::WithParamInterface<Scene01KastanState> {};
 
 TEST_P(Scene01KastanEntryTest, TheStorytellerTakesUpItsSavedState) {
-    const KastanEntry& e = GetParam();
+    const Scene01KastanState& e = GetParam();
     resume(1, [&](Records& r) {
         r[1]["visited"] = true;
         r[1]["kastanState"] = e.state;
@@ -161,7 +164,7 @@ TEST_P(Scene01KastanEntryTest, TheStorytellerTakesUpItsSavedState) {
     tick(2);
     auto k = kastan();
     if (e.playingOn) {
-        EXPECT_GT(k->currentFrame(), k->labelFrame(e.label));
+        EXPECT_GT(k->currentFrame(), labelIn(k, e.label));
         EXPECT_TRUE(k->isPlaying());
     } else {
         EXPECT_TRUE(kastanAt(e.label));
@@ -170,7 +173,7 @@ TEST_P(Scene01KastanEntryTest, TheStorytellerTakesUpItsSavedState) {
     EXPECT_EQ(record(1)["kastanState"].toInt(), e.state);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Scene01KastanEntryTest, ::testing::ValuesIn(KASTAN_ENTRIES),
+INSTANTIATE_TEST_SUITE_P(States, Scene01KastanEntryTest, ::testing::ValuesIn(SCENE01_KASTAN_STATES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Scene01Test, AWaitingStorytellerTakesATapAndTheStoryClosesTheExitsUntilItAllowsTravel) {
@@ -215,7 +218,7 @@ TEST_F(Scene01Test, TheJumpTowardsScene9FailsAndBringsThePartyBackWithoutAChange
     platform::LogCapture log;
     tapOn("button9");
     EXPECT_FALSE(s->travelButtonsAllowed());
-    EXPECT_FALSE(level_->blocked());
+    EXPECT_FALSE(level_->buttonBlockSprite && level_->buttonBlockSprite->visible());
     ASSERT_TRUE(tickUntil([&] { return atFrame("vyskokSound2"); }));
     tick();
     EXPECT_EQ(playing(10), "scene01neuspesne_skoci_vetev_vrati_zpet");
