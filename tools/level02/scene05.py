@@ -39,7 +39,9 @@ def build(m: Movie) -> None:
         side = sides[name[5:7]] if "-do-05" in name else sides[name[-2:]]
         y_side = 640 if side == 480 else REST[1]
         if name.endswith("-do-05"):
-            r.key(first, x=side, y=y_side, tween=True).key(last, x=REST[0], y=REST[1], tween=False)
+            if first > 1:  # the placement itself starts the first walk
+                r.key(first, x=side, y=y_side, tween=True)
+            r.key(last, x=REST[0], y=REST[1], tween=False)
         else:
             r.key(first, x=REST[0], y=REST[1], tween=True).key(last, x=side, y=y_side, tween=False)
 
@@ -57,7 +59,6 @@ def build(m: Movie) -> None:
     mapka.stop(1, MAP_FRAMES)
     sheet = m.symbol("mapSheet", kind="shape")
     sheet.rect(-50, -35, 100, 70, "#F5E6C8", line={"width": 2, "color": "#7E5109"})
-    sheet.text("map", -20, -10, 40, 16, size=12)
     s = mapka.place(None, sheet, 0, 0, tween=True)
     s.key(MAP_PULL, y=-MAP_PULL, tween=True).key(MAP_FLIGHT_END, x=500, y=-400, rotation=90, tween=False)
     s.key(MAP_FRAMES, x=500, y=-400, alpha=0)

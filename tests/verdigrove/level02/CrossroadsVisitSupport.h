@@ -25,10 +25,15 @@ class CrossroadsVisitTest : public Level02SceneTest {
         return core::LabelTable::of(clip)->frame(label);
     }
     bool travelAllowed() const { return level_->currentScene->travelButtonsAllowed(); }
-    // Only the touch begin (a tap fires on it), with no frame after it.
+    // The touch begin (a tap fires on it) and the frame that delivers it; `lift` ends the touch.
     void touchOn(const std::string& path) {
-        auto point = centre(path);
-        touchBegin(point.x, point.y);
+        touched_ = centre(path);
+        touchBegin(touched_.x, touched_.y);
+        tick();
+    }
+    void lift() {
+        touchEnd(touched_.x, touched_.y);
+        tick();
     }
 
     // Back to the menu, then the game continued from the auto slot as the intro screen does it.
@@ -44,6 +49,8 @@ class CrossroadsVisitTest : public Level02SceneTest {
         if (!level_) ADD_FAILURE() << "level 2 did not start from the auto slot";
         return level_;
     }
+
+    platform::Point touched_;
 };
 
 }  // namespace verdigrove::level02::testing

@@ -38,9 +38,10 @@ TEST_F(Scene02Test, TheFruitFallsTheSnailEatsItAndThePartyClimbsToScene3) {
     // The fall's first frame, shown inside the tap's jump, sends off the fly at once.
     touchOn("snek.plodButton");
     EXPECT_EQ(snekState(), 1);
-    EXPECT_TRUE(snailAt("snek-02"));
+    EXPECT_GE(snail()->currentFrame(), labelIn(snail(), "snek-02"));
+    EXPECT_LT(snail()->currentFrame(), labelIn(snail(), "padaSound"));
     EXPECT_EQ(playing(11), "scene02vyleti_muska");
-    tick();
+    lift();
     ASSERT_TRUE(tickUntil([&] { return snailAt("snek-plod"); }));
     tick();
     EXPECT_TRUE(snailAt("snek-plod"));
@@ -91,13 +92,15 @@ TEST_P(Scene02FailedClimbTest, BeforeTheSnailHasEatenTheClimbFailsAndThePartyCom
     platform::LogCapture log;
     // The four attempts sound at the climb's first frame, shown inside the tap's jump.
     touchOn("button3");
-    EXPECT_TRUE(atFrame("02-z-02-do-03A"));
+    EXPECT_GE(movie()->currentFrame(), frameOf("02-z-02-do-03A"));
+    EXPECT_LT(movie()->currentFrame(), frameOf("panVetevSound"));
     EXPECT_EQ(playing(4), "scene02skace_seminko");
     EXPECT_EQ(playing(5), "scene02pirko");
     EXPECT_EQ(playing(6), "scene02skace_houbicka");
     EXPECT_EQ(playing(7), "scene02chodi");
     EXPECT_FALSE(s->travelButtonsAllowed());
     EXPECT_TRUE(shown("button3")) << "the tapped exit blinks";
+    lift();
     ASSERT_TRUE(tickUntil([&] { return s->travelButtonsAllowed(); }));
     EXPECT_TRUE(atFrame("02-rozcesti01"));
     EXPECT_TRUE(sceneChanges(log).empty());
@@ -114,6 +117,7 @@ TEST_F(Scene02Test, TheSnailStillTakesATapAfterAFailedClimb) {
     ASSERT_TRUE(tickUntil([&] { return s->travelButtonsAllowed(); }));
     touchOn("snek.plodButton");
     EXPECT_EQ(snekState(), 1);
+    lift();
 }
 
 TEST_F(Scene02Test, APeekOfTheSnailEndsBackAtRestReadyForTheNextTap) {
@@ -129,6 +133,7 @@ TEST_F(Scene02Test, APeekOfTheSnailEndsBackAtRestReadyForTheNextTap) {
     // The snail and the fruit take taps again (once each).
     touchOn("snek.plodButton");
     EXPECT_EQ(snekState(), 1);
+    lift();
 }
 
 TEST_F(Scene02Test, LeavingWhileTheSnailCrawlsLetsItEatAndTheNextVisitGivesTheCard) {

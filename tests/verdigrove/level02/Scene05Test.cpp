@@ -154,7 +154,7 @@ TEST_F(Scene05Test, AFoundMapIsNotInTheSceneAndTakesNoGrab) {
     ASSERT_TRUE(s);
     EXPECT_FALSE(map()->visible());
     touchOn("mapka.mapkaButton");
-    tick();
+    lift();
     EXPECT_TRUE(s->travelButtonsAllowed());
     EXPECT_EQ(playing(8), "");
 }
@@ -185,7 +185,7 @@ TEST_P(Scene05RoadTest, ThePartyArrivesStandsAndLeavesByTheTappedExit) {
     EXPECT_FALSE(s->travelButtonsAllowed());
     // The map takes no grab once the party leaves.
     touchOn("mapka.mapkaButton");
-    tick();
+    lift();
     EXPECT_EQ(playing(8), "");
     ASSERT_TRUE(tickUntil([&] { return !sceneChanges(log).empty(); }));
     EXPECT_EQ(sceneChanges(log), std::vector<std::string>{std::to_string(road.target)});
