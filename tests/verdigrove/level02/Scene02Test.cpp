@@ -137,7 +137,13 @@ TEST_F(Scene02Test, APeekOfTheSnailEndsBackAtRestReadyForTheNextTap) {
 }
 
 TEST_F(Scene02Test, LeavingWhileTheSnailCrawlsLetsItEatAndTheNextVisitGivesTheCard) {
-    auto s = atCrossroads(1);
+    resume(2, [](Records& r) {
+        r[1]["visited"] = true;
+        r[1]["kastanState"] = 3;
+        r[2]["snekState"] = 1;
+    });
+    auto s = scene<Level02Scene02>();
+    tick(2);
     ASSERT_TRUE(s);
     tapOn("snek.snekButton");
     ASSERT_EQ(snekState(), 2);
@@ -186,16 +192,17 @@ TEST_F(Scene02Test, AFingerOverTheFallenFruitHidesTheExitBeneathIt) {
     ASSERT_TRUE(s);
     tick(2);
     auto fruit = centre("snek.smallPlodButton");
-    auto away = centre("button1");
-    touchBegin(away.x, away.y - 60);
+    // From an empty place of the scene over the fruit and back.
+    const platform::Point away{300, 300};
+    touchBegin(away.x, away.y);
     tick();
     touchMove(fruit.x, fruit.y);
     tick();
     EXPECT_FALSE(shown("button4"));
-    touchMove(away.x, away.y - 60);
+    touchMove(away.x, away.y);
     tick();
     EXPECT_TRUE(shown("button4"));
-    touchEnd(away.x, away.y - 60);
+    touchEnd(away.x, away.y);
     tick();
 }
 
