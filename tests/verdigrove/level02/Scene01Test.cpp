@@ -152,7 +152,8 @@ const Scene01KastanState SCENE01_KASTAN_STATES[] = {
     {"gone", 3, "animationEnd", false, false},
 };
 
-class Scene01KastanEntryTest : public Scene01Test, public ::testing::WithParamInterface<Scene01KastanState> {};
+class Scene01KastanEntryTest : public Scene01Test,
+                               public ::testing::WithParamInterface<Scene01KastanState> {};
 
 TEST_P(Scene01KastanEntryTest, TheStorytellerTakesUpItsSavedState) {
     const Scene01KastanState& e = GetParam();

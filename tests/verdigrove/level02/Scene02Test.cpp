@@ -26,7 +26,9 @@ class Scene02Test : public CrossroadsVisitTest {
         return s;
     }
     std::shared_ptr<platform::MovieClip> snail() const { return clip("snek"); }
-    bool snailAt(const std::string& label) const { return snail()->currentFrame() == labelIn(snail(), label); }
+    bool snailAt(const std::string& label) const {
+        return snail()->currentFrame() == labelIn(snail(), label);
+    }
     int snekState() const { return record(2)["snekState"].toInt(); }
 };
 
@@ -84,7 +86,8 @@ struct Scene02FailedClimb {
 
 const Scene02FailedClimb SCENE02_FAILED_CLIMBS[] = {{"fruitUp", 0}, {"fruitDown", 1}, {"crawling", 2}};
 
-class Scene02FailedClimbTest : public Scene02Test, public ::testing::WithParamInterface<Scene02FailedClimb> {};
+class Scene02FailedClimbTest : public Scene02Test,
+                               public ::testing::WithParamInterface<Scene02FailedClimb> {};
 
 TEST_P(Scene02FailedClimbTest, BeforeTheSnailHasEatenTheClimbFailsAndThePartyComesBack) {
     auto s = atCrossroads(GetParam().snekState);

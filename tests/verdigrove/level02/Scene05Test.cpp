@@ -22,9 +22,9 @@ struct Scene05Pull {
 };
 
 TEST(Scene05PullTest, ThePullIsTheTruncatedRiseAndNeverBelowFrame1) {
-    const Scene05Pull pulls[] = {{300, 200, 100}, {300, 199, 101}, {300, 199.5, 100}, {300, 299.5, 1},
-                                 {300, 300, 1},   {300, 420, 1},   {300.9, 200, 100}, {250, 249, 1},
-                                 {250, 248, 2}};
+    const Scene05Pull pulls[] = {{300, 200, 100},   {300, 199, 101}, {300, 199.5, 100},
+                                 {300, 299.5, 1},   {300, 300, 1},   {300, 420, 1},
+                                 {300.9, 200, 100}, {250, 249, 1},   {250, 248, 2}};
     for (const auto& p : pulls)
         EXPECT_EQ(Level02Scene05::pullFrame(p.startY, p.fingerY), p.frame) << p.startY << " " << p.fingerY;
 }
