@@ -32,6 +32,10 @@
 #include "verdigrove/level02/scenes/Level02Scene28.h"
 #include "verdigrove/level02/scenes/Level02Scene06.h"
 #include "verdigrove/level02/scenes/Level02Scene07.h"
+#include "verdigrove/level02/scenes/Level02Scene01.h"
+#include "verdigrove/level02/scenes/Level02Scene02.h"
+#include "verdigrove/level02/scenes/Level02Scene04.h"
+#include "verdigrove/level02/scenes/Level02Scene05.h"
 
 namespace verdigrove::level02 {
 
@@ -80,6 +84,10 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {1, SceneTable::of<scenes::Level02Scene01>()},
+        {2, SceneTable::of<scenes::Level02Scene02>()},
+        {4, SceneTable::of<scenes::Level02Scene04>()},
+        {5, SceneTable::of<scenes::Level02Scene05>()},
         {6, SceneTable::of<scenes::Level02Scene06>()},
         {7, SceneTable::of<scenes::Level02Scene07>()},
         {8, SceneTable::of<scenes::Level02Scene08>()},
