@@ -21,10 +21,6 @@ constexpr int STORY_CHANNEL = 8;
 constexpr int STORY_CHANNEL_2 = 9;
 constexpr int SCARE_CHANNEL = 18;
 
-void allowMenu(bool value) {
-    if (auto root = core::LevelLoader::instance()->rootApplication) root->setAllowMenu(value);
-}
-
 }  // namespace
 
 Level02Scene04::Level02Scene04() = default;

@@ -98,7 +98,7 @@ void Level02Scene05::partyFrameHandler(platform::Event& event) {
     auto mapka = findClip("mapka");
     if (mapka && mapka->currentFrame() == FLIGHT_END) {
         setTravelButtonsAllowed(true);
-        if (auto root = core::LevelLoader::instance()->rootApplication) root->setAllowMenu(true);
+        allowMenu(true);
         mapka->gotoAndStop(GONE);
         worldRecord()["mapFound"] = 1;
         levelAs()->highlightMap();
