@@ -15,6 +15,10 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level02/Level02Model.h"
 #include "verdigrove/level02/Level02SoundManager.h"
+#include "verdigrove/level02/scenes/Level02Scene23.h"
+#include "verdigrove/level02/scenes/Level02Scene24.h"
+#include "verdigrove/level02/scenes/Level02Scene29.h"
+#include "verdigrove/level02/scenes/Level02Scene30.h"
 
 namespace verdigrove::level02 {
 
@@ -63,6 +67,10 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {23, SceneTable::of<scenes::Level02Scene23>()},
+        {24, SceneTable::of<scenes::Level02Scene24>()},
+        {29, SceneTable::of<scenes::Level02Scene29>()},
+        {30, SceneTable::of<scenes::Level02Scene30>()},
     };
     return table;
 }
