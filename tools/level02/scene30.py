@@ -49,9 +49,8 @@ def build(m: Movie) -> None:
 
     party = m.symbol("party", kind="shape")
     party.rect(-50, -70, 100, 70, "#8E5572")
-    p = t.place(None, party, 480, 520)
-    p.key(ARRIVAL[1], y=200, tween=True).key(ARRIVAL[2], y=520)
-    p.key(ARRIVAL[2] + 1, tween=True).key(APPROACH_END, x=480, y=470)
+    p = t.place(None, party, 480, 200, tween=True)
+    p.key(ARRIVAL[2], y=520, tween=True).key(APPROACH_END, y=470)
     key = m.symbol("keyArt", kind="shape")
     key.rect(-20, -8, 40, 16, "#E0B000")
     k = t.place(None, key, 480, 160, at=(2, KEY))
