@@ -166,6 +166,29 @@ TEST_F(Scene30Test, TheKeyIsTakenAndThePartyGoesBackToScene7AfterThePause) {
     EXPECT_TRUE(atFrame("klicReleasedend"));
 }
 
+// A later visit plays the whole sequence again; the key display only announces a key not held yet.
+class Scene30RevisitTest : public Scene30Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Scene30RevisitTest, TakingTheKeyAgainDoesNotAnnounceItAgain) {
+    const bool heldBefore = GetParam();
+    resume(30, [&](Records& r) { r[30]["keyFound"] = heldBefore; });
+    level_->holdChanges = true;
+    ASSERT_TRUE(tickUntil([&] { return shown("sovaButton") && atFrame("07sova-01end"); }));
+    tapOn("sovaButton");
+    ASSERT_TRUE(tickUntil([&] { return waiting(); }));
+    toTheTugOfWar();
+    for (const auto& pull : Level02Scene30::PULLS)
+        tapOn(pull.clip);
+    ASSERT_TRUE(tickUntil([&] { return atFrame("klicReleased") && shown("keyButton"); }));
+    ASSERT_FALSE(sounds()->hasChannel(Level02SoundManager::KEY_CHANNEL));
+    tapOn("keyButton");
+    EXPECT_TRUE(record(30)["keyFound"].toBoolean());
+    const bool jingle = tickUntil([&] { return sounds()->hasChannel(Level02SoundManager::KEY_CHANNEL); }, 40);
+    EXPECT_EQ(jingle, !heldBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyHeld, Scene30RevisitTest, ::testing::Bool());
+
 TEST_F(Scene30Test, LeavingFadesTheScenesChannelsWhateverItsState) {
     beforeTheKey();
     toTheTugOfWar();
