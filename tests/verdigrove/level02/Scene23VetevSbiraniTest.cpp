@@ -24,7 +24,8 @@ class Scene23VetevSbiraniTest : public PartyPickerTest {
     std::shared_ptr<Scene23VetevSbirani> puzzleShown() {
         resume(23);
         level_->holdChanges = true;
-        if (!tickUntil([&] { return shown("skupinka.klip.skupinkaSelect") && atFrame("klic01"); })) return nullptr;
+        if (!tickUntil([&] { return shown("skupinka.klip.skupinkaSelect") && atFrame("klic01"); }))
+            return nullptr;
         choose("skupinka.klip.skupinkaSelect", "v");
         if (!tickUntil([&] { return shown("skupinka.klip.vetevSbirani"); })) return nullptr;
         return scene<Level02Scene23>()->party()->puzzle();

@@ -122,7 +122,8 @@ TEST_P(Scene24WishTest, AMemberWishesItselfToItsPlace) {
     // The jump to the wish label ran its reaction (the bubbles and markers); the tick moved on one.
     EXPECT_EQ(movie()->currentFrame(), frameOf(w.label) + 1);
     touchEnd(button.x, button.y);
-    for (const char* marker : {"lampionButton", "makoviceButton", "vetevButton", "pirkoButton", "houbaButton"})
+    for (const char* marker :
+         {"lampionButton", "makoviceButton", "vetevButton", "pirkoButton", "houbaButton"})
         EXPECT_FALSE(shown(marker)) << marker;
     EXPECT_EQ(playing(12), w.sound);
     EXPECT_TRUE(sounds()->hasChannelVolume(12, 2));

@@ -30,10 +30,12 @@ void Scene23Skupinka::movieSetHandler() {
     groupSelectObject->x = 0;
     groupSelectObject->y = -200;
     groupSelectObject->scale = 0.33;
-    groupSelectObject->lFunction = platform::listener(this, &Scene23Skupinka::lampionButtonHandler).weakened();
+    groupSelectObject->lFunction =
+        platform::listener(this, &Scene23Skupinka::lampionButtonHandler).weakened();
     groupSelectObject->vFunction = platform::listener(this, &Scene23Skupinka::vetevButtonHandler).weakened();
     groupSelectObject->hFunction = platform::listener(this, &Scene23Skupinka::houbaButtonHandler).weakened();
-    groupSelectObject->mFunction = platform::listener(this, &Scene23Skupinka::makoviceButtonHandler).weakened();
+    groupSelectObject->mFunction =
+        platform::listener(this, &Scene23Skupinka::makoviceButtonHandler).weakened();
     groupSelectObject->pFunction = platform::listener(this, &Scene23Skupinka::pirkoButtonHandler).weakened();
 
     clipRef().stop();
@@ -136,7 +138,8 @@ void Scene23Skupinka::klicButtonHandler() {
     // A key held already is not announced again (a later visit replays the scene).
     const bool isNew = !record["keyFound"].toBoolean();
     record["keyFound"] = true;
-    if (isNew) platform::deref(sceneAs<core::LevelScene>()->level(), "level").animateObjectives("key5", 25, 2);
+    if (isNew)
+        platform::deref(sceneAs<core::LevelScene>()->level(), "level").animateObjectives("key5", 25, 2);
     Level02SoundManager::instance()->playSound("ziskaji_klic_tesne_pred_juchu", 12);
     delayedCall(KEY_PAUSE, &Scene23Skupinka::afterKeyPause);
 }

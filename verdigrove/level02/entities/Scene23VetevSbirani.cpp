@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Error.h"
 #include "platform/core/Function.h"
 #include "platform/tween/TweenVars.h"
 #include "verdigrove/level02/Level02SoundManager.h"
@@ -26,6 +27,13 @@ const std::array<Scene23VetevSbirani::Branch, Scene23VetevSbirani::BRANCH_COUNT>
     {"b0307", {"v0515", "v0516"}, 3, {nullptr, nullptr}},
     {"b0308", {"v0511", "v0512"}, 3, {nullptr, nullptr}},
 }};
+
+int Scene23VetevSbirani::indexOf(const std::string& area) {
+    for (int i = 0; i < BRANCH_COUNT; ++i) {
+        if (area == TREE[static_cast<size_t>(i)].area) return i;
+    }
+    throw platform::ArgumentError("no tap area " + area + " in the branch puzzle");
+}
 
 void Scene23VetevSbirani::enterSceneHandler() {
     setMovie(sceneClip("skupinka.klip.vetevSbirani"));
@@ -68,11 +76,7 @@ void Scene23VetevSbirani::growHandler(int index) {
         step.push_back(segment);
     }
     for (const char* area : branch.arms) {
-        if (!area) continue;
-        for (int i = 0; i < BRANCH_COUNT; ++i) {
-            if (std::string(TREE[static_cast<size_t>(i)].area) == area)
-                aClick(area, platform::callback(this, &Scene23VetevSbirani::growHandler, i));
-        }
+        if (area) aClick(area, platform::callback(this, &Scene23VetevSbirani::growHandler, indexOf(area)));
     }
     if (std::string(branch.area) == KEY_AREA) {
         animateBack(true);
@@ -91,7 +95,8 @@ void Scene23VetevSbirani::tryAgain() {
 void Scene23VetevSbirani::animateBack(bool keyFound) {
     // The top step first, each step below it RETRACT_FRAMES later; a step that never grew waits its turn.
     retract(3, RETRACT_START, false);
-    delayedCall(RETRACT_START, keyFound ? &Scene23VetevSbirani::takeKey : &Scene23VetevSbirani::failSound, true);
+    delayedCall(RETRACT_START, keyFound ? &Scene23VetevSbirani::takeKey : &Scene23VetevSbirani::failSound,
+                true);
     for (int step = 2; step >= 0; --step) {
         const int delay = RETRACT_START + (3 - step) * RETRACT_FRAMES;
         delayedCall(delay, platform::callback(this, &Scene23VetevSbirani::hideVetev, step + 1), true);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/timeline/MovieClip.h"
@@ -40,13 +41,16 @@ class Scene23VetevSbirani : public core::entities::Entity {
 
     // Growth taps of the attempt under way, and the segments grown per step.
     int tries() const { return tries_; }
-    const std::array<std::vector<std::shared_ptr<platform::MovieClip>>, STEPS>& vetevs() const { return vetevs_; }
+    const std::array<std::vector<std::shared_ptr<platform::MovieClip>>, STEPS>& vetevs() const {
+        return vetevs_;
+    }
 
   protected:
     void movieSetHandler() override;
     void movieFrameHandler(platform::Event* event = nullptr) override;
 
   private:
+    static int indexOf(const std::string& area);
     void createPuzzle();
     void removeVetevListeners();
     void growHandler(int branch);

@@ -1,7 +1,5 @@
 #include "verdigrove/level02/scenes/Level02Scene24.h"
 
-#include <iterator>
-
 #include "pellvar/utils/Console.h"
 #include "platform/core/Function.h"
 #include "platform/display/Sprite.h"
@@ -12,7 +10,6 @@
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/PomelinIOS.h"
-#include "verdigrove/level02/Level02SoundManager.h"
 
 namespace verdigrove::level02::scenes {
 
@@ -22,7 +19,7 @@ void write(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
-const char* const MARKERS[] = {"lampionFinalButton", "lampionButton", "pirkoButton",
+const char* const MARKERS[] = {"lampionFinalButton", "lampionButton",  "pirkoButton",
                                "houbaButton",        "makoviceButton", "vetevButton"};
 const char* const VANISHINGS[] = {"lampionZmizeni", "houbaZmizeni", "vetevZmizeni", "pirkoZmizeni",
                                   "makoviceZmizeni"};
@@ -70,8 +67,7 @@ void Level02Scene24::enterSceneHandler(bool moveToNextFrame) {
     }
     record["visited"] = true;
 
-    for (const char* marker : {"lampionFinalButton", "lampionButton", "pirkoButton", "houbaButton",
-                               "makoviceButton", "vetevButton"})
+    for (const char* marker : MARKERS)
         setShown(marker, false);
     clip("lampionNahrazeni")->stop();
     clip("lampionNahrazeni.otaznik")->stop();
@@ -82,7 +78,7 @@ void Level02Scene24::enterSceneHandler(bool moveToNextFrame) {
     vyber->setMouseEnabled(false);
     vyber->gotoAndStop(1);
 
-    Level02SoundManager::instance()->setLoopedMusic(false);
+    sounds()->setLoopedMusic(false);
     sounds()->fadeInMusic(5.0, "scene24podklad", 2, 1000, false, 0, 1);
     listen(platform::Event::FRAME_CONSTRUCTED, &Level02Scene24::partyFrameHandler);
 }
@@ -234,8 +230,11 @@ void Level02Scene24::skupinkaSelectOutHandler() {
     auto vyber = clip("vyber");
     vyber->setMouseChildren(false);
     vyber->setMouseEnabled(false);
-    tweenTo(vyber, 2, platform::TweenVars().frame(PICKER_CLOSED).useFrames(true).onComplete(
-                          platform::callback(this, &Level02Scene24::hideVyber)));
+    tweenTo(vyber, 2,
+            platform::TweenVars()
+                .frame(PICKER_CLOSED)
+                .useFrames(true)
+                .onComplete(platform::callback(this, &Level02Scene24::hideVyber)));
     armPicker(false);
 }
 

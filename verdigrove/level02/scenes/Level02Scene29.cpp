@@ -20,7 +20,8 @@ void Level02Scene29::enterSceneHandler(bool moveToNextFrame) {
 }
 
 void Level02Scene29::playHouby() {
-    platform::as<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication, "rootApplication")->playHouby();
+    platform::as<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication, "rootApplication")
+        ->playHouby();
 }
 
 }  // namespace verdigrove::level02::scenes

@@ -37,7 +37,8 @@ void Level02Scene30::enterSceneHandler(bool moveToNextFrame) {
     groupSelectObject->lFunction = platform::listener(this, &Level02Scene30::lampionButtonHandler).weakened();
     groupSelectObject->vFunction = platform::listener(this, &Level02Scene30::vetevButtonHandler).weakened();
     groupSelectObject->hFunction = platform::listener(this, &Level02Scene30::houbaButtonHandler).weakened();
-    groupSelectObject->mFunction = platform::listener(this, &Level02Scene30::makoviceButtonHandler).weakened();
+    groupSelectObject->mFunction =
+        platform::listener(this, &Level02Scene30::makoviceButtonHandler).weakened();
     groupSelectObject->pFunction = platform::listener(this, &Level02Scene30::pirkoButtonHandler).weakened();
 
     sceneRecord(30)["visited"] = true;
@@ -134,7 +135,8 @@ void Level02Scene30::tugOfWarWatch() {
     if (currentFrame() != labelFrame("07sovy-02") || frameCheck) return;
     auto manager = sounds();
     for (const auto& pull : PULLS) {
-        if (clip(pull.clip)->currentFrame() == pull.loopFrame) manager->playSound(pull.loop, pull.channel, 1000000);
+        if (clip(pull.clip)->currentFrame() == pull.loopFrame)
+            manager->playSound(pull.loop, pull.channel, 1000000);
     }
     int holding = 0;
     for (const auto& pull : PULLS) {
@@ -173,7 +175,7 @@ void Level02Scene30::skupinkaSelectHandler() {
 }
 
 void Level02Scene30::keyButtonHandler() {
-    levelAs()->displayGroupSelect(groupSelectObject);
+    skupinkaSelectHandler();
 }
 
 void Level02Scene30::attempt(const char* label) {
@@ -254,7 +256,6 @@ void Level02Scene30::removeListeners() {
     LevelScene::removeListeners();
     unlisten(platform::Event::FRAME_CONSTRUCTED, &Level02Scene30::partyFrameHandler);
     removePartyListeners();
-    rClick("skupinkaSelect", &Level02Scene30::skupinkaSelectHandler);
     rClick("sovaButton", &Level02Scene30::sovaButtonHandler);
     rClick("keyButton", &Level02Scene30::keyPickupButtonHandler);
     for (const auto& pull : PULLS)
