@@ -36,6 +36,10 @@
 #include "verdigrove/level02/scenes/Level02Scene02.h"
 #include "verdigrove/level02/scenes/Level02Scene04.h"
 #include "verdigrove/level02/scenes/Level02Scene05.h"
+#include "verdigrove/level02/scenes/Level02Scene23.h"
+#include "verdigrove/level02/scenes/Level02Scene24.h"
+#include "verdigrove/level02/scenes/Level02Scene29.h"
+#include "verdigrove/level02/scenes/Level02Scene30.h"
 
 namespace verdigrove::level02 {
 
@@ -101,10 +105,14 @@ const core::SceneTable& Level02::sceneTable() {
         {20, SceneTable::of<scenes::Level02Scene20>()},
         {21, SceneTable::of<scenes::Level02Scene21>()},
         {22, SceneTable::of<scenes::Level02Scene22>()},
+        {23, SceneTable::of<scenes::Level02Scene23>()},
+        {24, SceneTable::of<scenes::Level02Scene24>()},
         {25, SceneTable::of<scenes::Level02Scene25>()},
         {26, SceneTable::of<scenes::Level02Scene26>()},
         {27, SceneTable::of<scenes::Level02Scene27>()},
         {28, SceneTable::of<scenes::Level02Scene28>()},
+        {29, SceneTable::of<scenes::Level02Scene29>()},
+        {30, SceneTable::of<scenes::Level02Scene30>()},
     };
     return table;
 }
