@@ -24,7 +24,7 @@ void Level02Scene23::enterSceneHandler(bool moveToNextFrame) {
     }
     record["visited"] = true;
     core::DataSaver::instance()->saveAutoSlot();
-    platform::deref(core::LevelLoader::instance()->rootApplication, "rootApplication").setAllowMenu(true);
+    allowMenu(true);
     listen(platform::Event::FRAME_CONSTRUCTED, &Level02Scene23::partyFrameHandler);
 }
 
