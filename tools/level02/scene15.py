@@ -13,21 +13,21 @@ FUNNEL = {"trychtyr": 10, "trychtyrSound": 12, "flus1": 16, "flus2": 20, "flus3"
 # Walks of the run clip: (label, first frame, closing frame), 15 frames each.
 WALKS = [("15-z-01-do-15", 1, 15), ("15-z-14-do-15", 16, 30), ("15-z-16-do-15", 31, 45),
          ("15-z-15-do-01", 46, 60), ("15-z-15-do-14", 61, 75), ("15-z-15-do-16", 76, 90)]
-EXITS = {"button1": (10, 330, "1"), "button14": (850, 330, "14"), "button16": (430, 40, "16")}
-PARTY = (300, 500)
+EXITS = {"button1": (10, 120, "1"), "button14": (850, 180, "14"), "button16": (620, 20, "16")}
+PARTY = (300, 480)
 
-# The ground: a wavy line the creatures rest on, and the funnel standing on it with its mouth (the
-# catch zone, 415 < x < 495, 155 < y < 175) on top.
-GROUND = [(0, 515), (150, 500), (230, 490), (400, 520), (580, 505), (690, 495), (810, 510), (960, 515),
+# The ground: an uneven line the creatures rest on, and the funnel standing on it with its mouth (the
+# catch zone, 415 < x < 495, 155 < y < 175) on top: a creature falling onto its rim is swallowed.
+GROUND = [(0, 400), (150, 380), (230, 355), (400, 350), (580, 350), (690, 372), (810, 372), (960, 345),
           (960, 600), (0, 600)]
-FUNNEL_BODY = [(420, 165), (490, 165), (470, 300), (468, 520), (442, 520), (440, 300)]
-# A slope rising to the right (landing only for a creature falling fast with its flag set).
-SLOPE = [(480, 440), (560, 420), (680, 360), (800, 250), (830, 262), (700, 382), (580, 442), (490, 458)]
+FUNNEL_BODY = [(420, 165), (490, 165), (470, 250), (468, 352), (442, 352), (440, 250)]
+# A branch rising to the right (landing only for a creature falling fast with its flag set).
+SLOPE = [(500, 300), (560, 290), (680, 250), (800, 190), (830, 200), (700, 268), (580, 308), (510, 316)]
 
-# Where each creature rests in the movie: creatures 1-3 on the ground, 4-12 wherever the funnel
-# threw them before (shown once the funnel has been used).
-HOPIKS = [(120, 502), (300, 503), (720, 497), (60, 509), (200, 495), (350, 513), (560, 507),
-          (620, 501), (760, 503), (870, 512), (900, 513), (930, 514)]
+# Where each creature rests in the movie, just above the ground: creatures 1-3, and 4-12 wherever the
+# funnel threw them before (shown once the funnel has been used).
+HOPIKS = [(120, 382), (300, 351), (720, 370), (60, 390), (200, 363), (350, 350), (560, 348),
+          (620, 357), (760, 370), (870, 360), (900, 354), (930, 349)]
 HOPIK_FRAMES = 5  # 3: at rest after a landing; 4, 5: in flight
 SKOK_FRAMES = 50
 
