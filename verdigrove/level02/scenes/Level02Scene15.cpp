@@ -137,7 +137,7 @@ void Level02Scene15::fEnter() {
     aClick("button1", &Level02Scene15::button1ClickHandler);
     aClick("button14", &Level02Scene15::button14ClickHandler);
     aClick("button16", &Level02Scene15::button16ClickHandler);
-    aEnd(&LevelScene::hideTravelButtons);
+    aEnd(&Level02Scene15::hideTravelButtons);
     showFunnel();
 }
 
@@ -152,7 +152,7 @@ void Level02Scene15::leaveBy(const std::string& button, const std::string& walk,
     removeExits();
     blinkTravelButton(clip<platform::Sprite>(button));
     levelAs()->blockButtons();
-    rEnd(&LevelScene::hideTravelButtons);
+    rEnd(&Level02Scene15::hideTravelButtons);
     walkOut(walk, sceneId);
 }
 

@@ -88,7 +88,7 @@ void Level02Scene16::fEnter() {
     aClick("button15", &Level02Scene16::button15ClickHandler, 0);
     aClick("button17", &Level02Scene16::button17ClickHandler, 0);
     aClick("button18", &Level02Scene16::button18ClickHandler, 0);
-    aEnd(&LevelScene::hideTravelButtons);
+    aEnd(&Level02Scene16::hideTravelButtons);
     if (duch) duch->enableButton();
     clip("ptak02")->setVisible(true);
 }
@@ -111,7 +111,7 @@ void Level02Scene16::leaveBy(const std::string& button, const std::string& walk,
     removeExits();
     blinkTravelButton(clip<platform::Sprite>(button));
     levelAs()->blockButtons();
-    rEnd(&LevelScene::hideTravelButtons);
+    rEnd(&Level02Scene16::hideTravelButtons);
     walkOut(walk, sceneId);
 }
 
