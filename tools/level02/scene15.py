@@ -10,9 +10,9 @@ RUN = 4  # the frame the scene stands on while the run clip walks
 # The funnel animation on the scene timeline (played from "trychtyr" after a catch).
 FUNNEL = {"trychtyr": 10, "trychtyrSound": 12, "flus1": 16, "flus2": 20, "flus3": 24, "trychtyrEnd": 30}
 
-# Walks of the run clip: (label, first frame, closing frame), 15 frames each.
-WALKS = [("15-z-01-do-15", 1, 15), ("15-z-14-do-15", 16, 30), ("15-z-16-do-15", 31, 45),
-         ("15-z-15-do-01", 46, 60), ("15-z-15-do-14", 61, 75), ("15-z-15-do-16", 76, 90)]
+# Walks of the run clip from its frame 2: (label, first frame, closing frame), 15 frames each.
+WALKS = [("15-z-01-do-15", 2, 16), ("15-z-14-do-15", 17, 31), ("15-z-16-do-15", 32, 46),
+         ("15-z-15-do-01", 47, 61), ("15-z-15-do-14", 62, 76), ("15-z-15-do-16", 77, 91)]
 EXITS = {"button1": (10, 120, "1"), "button14": (850, 180, "14"), "button16": (620, 20, "16")}
 PARTY = (300, 480)
 

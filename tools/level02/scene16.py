@@ -9,8 +9,8 @@ RUN = 4
 # A dragonfly buzzing past on the scene timeline (its own stretch, played only by a jump).
 BUZZ = [("ptakSound1", 6, 10), ("ptakSound2", 12, 16)]
 
-WALKS = [("16-z-15-do-16", 1, 15), ("16-z-17-do-16", 16, 30), ("16-z-18-do-16", 31, 45),
-         ("16-z-16-do-15", 46, 60), ("16-z-16-do-17", 61, 75), ("16-z-16-do-18", 76, 90)]
+WALKS = [("16-z-15-do-16", 2, 16), ("16-z-17-do-16", 17, 31), ("16-z-18-do-16", 32, 46),
+         ("16-z-16-do-15", 47, 61), ("16-z-16-do-17", 62, 76), ("16-z-16-do-18", 77, 91)]
 EXITS = {"button15": (10, 330, "15"), "button17": (850, 120, "17"), "button18": (850, 380, "18")}
 PARTY = (420, 500)
 
