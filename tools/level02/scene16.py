@@ -42,15 +42,16 @@ def build(m: Movie) -> None:
 
     scarecrow = t.clip("strasilka", 250, 430, frames=STOPS["stop3"], art=False)
     scarecrow.labels(STOPS).stop(1, *STOPS.values())
-    scarecrow.hotspot("button", -45, -85, 90, 170)
     chrest = scarecrow.clip("chrest", 0, -90, frames=CHREST_FRAMES, w=60, h=20, fill="#F4D03F",
                             at=STOPS["stop3"])
     chrest.stop(1)
     # The scarecrow moves forward from pose to pose.
-    body = m.symbol("strasilkaBody", kind="shape")
+    body = m.symbol("strasilkaBody")
     body.rect(-35, -75, 70, 150, "#A0522D", 0.8).text("strasilka", -35, -75, 70, 16, size=10)
     scarecrow.place(None, body, tween=True).key(STOPS["stop1"], y=-10, tween=True).key(
         STOPS["stop2"], x=40, tween=True).key(STOPS["stop3"], x=80)
+
+    scarecrow.hotspot("button", -45, -85, 90, 170)
 
     nosal = t.clip("nosal", 620, 470, frames=NOSAL_FRAMES, w=60, h=50, fill="#C0392B")
     nosal.stop(1)
