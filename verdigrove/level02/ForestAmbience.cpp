@@ -19,7 +19,8 @@ ForestAmbience::ForestAmbience(core::SoundManager& sounds) : sounds_(sounds) {}
 void ForestAmbience::start() {
     if (sounds_.hasChannel(FIRST_CHANNEL)) return;
     for (int channel = FIRST_CHANNEL; channel <= LAST_CHANNEL; ++channel)
-        sounds_.playSound("scene17podklad" + std::to_string(channel - FIRST_CHANNEL + 1), channel, FOREST_LOOPS, 0);
+        sounds_.playSound("scene17podklad" + std::to_string(channel - FIRST_CHANNEL + 1), channel,
+                          FOREST_LOOPS, 0);
     for (int channel = FIRST_CHANNEL; channel <= LAST_CHANNEL; ++channel)
         sounds_.setVolume(channel, 0);
 }

@@ -22,7 +22,8 @@ struct Scene15WalkIn {
     int previous;
     const char* label;
 };
-constexpr Scene15WalkIn SCENE15_WALK_INS[] = {{1, "15-z-01-do-15"}, {14, "15-z-14-do-15"}, {16, "15-z-16-do-15"}};
+constexpr Scene15WalkIn SCENE15_WALK_INS[] = {
+    {1, "15-z-01-do-15"}, {14, "15-z-14-do-15"}, {16, "15-z-16-do-15"}};
 
 // A creature's own frames: at rest after a landing, in flight (fast), in flight (slow).
 constexpr int HOPIK_REST = 3;
@@ -280,14 +281,21 @@ void Level02Scene15::land(Hopik& hopik, Surface surface, int py) {
     // The creature leans with the ground where it came down.
     const double x = c.x();
     if (surface == Surface::Ground) {
-        if (x < 150) c.setRotation(-9);
-        else if (x < 230) c.setRotation(-15);
-        else if (x >= 580 && x < 690) c.setRotation(10);
-        else if (x >= 810) c.setRotation(-10);
+        if (x < 150)
+            c.setRotation(-9);
+        else if (x < 230)
+            c.setRotation(-15);
+        else if (x >= 580 && x < 690)
+            c.setRotation(10);
+        else if (x >= 810)
+            c.setRotation(-10);
     } else {
-        if (x < 560) c.setRotation(-15);
-        else if (x < 680) c.setRotation(-30);
-        else c.setRotation(-45);
+        if (x < 560)
+            c.setRotation(-15);
+        else if (x < 680)
+            c.setRotation(-30);
+        else
+            c.setRotation(-45);
     }
 }
 
@@ -305,9 +313,12 @@ void Level02Scene15::catchInFunnel(size_t index) {
 
 void Level02Scene15::flusHopiks(int flus) {
     std::vector<size_t> launched;
-    if (flus == 1) launched = {3, 4, 5};
-    else if (flus == 2) launched = {6, 7};
-    else launched = {inTrychtyrIndex_};
+    if (flus == 1)
+        launched = {3, 4, 5};
+    else if (flus == 2)
+        launched = {6, 7};
+    else
+        launched = {inTrychtyrIndex_};
     for (size_t index : launched) {
         auto& hopik = hopiks_.at(index);
         auto& c = *hopik.clip;
