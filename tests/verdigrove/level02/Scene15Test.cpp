@@ -213,6 +213,22 @@ TEST_F(Scene15Test, AUsedFunnelCatchesNothing) {
     EXPECT_DOUBLE_EQ(h->y(), 164);
 }
 
+TEST_F(Scene15Test, LayersOnChannels8To10FadeOutOnlyWhenAllThreeSound) {
+    loadLevelSounds({17});
+    for (bool allThree : {false, true}) {
+        SCOPED_TRACE(allThree);
+        for (int channel = 8; channel <= (allThree ? 10 : 9); ++channel)
+            sounds()->playSound("scene17podklad1", channel, 1000000, 0);
+        level_.reset();
+        resumeWithFunnel(0);
+        advance(2.1);
+        EXPECT_EQ(sounds()->hasChannel(8), !allThree);
+        EXPECT_EQ(sounds()->hasChannel(9), !allThree);
+        for (int channel = 8; channel <= 10; ++channel)
+            sounds()->stopChannel(channel);
+    }
+}
+
 TEST_F(Scene15Test, LeavingStopsTheForestsFirstLayer) {
     loadLevelSounds({17});
     sounds()->playSound("scene17podklad1", 6, 1000000, 0);

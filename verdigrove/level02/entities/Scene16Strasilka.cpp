@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char*, 3> STRASILKA_POSES = {"stop1", "stop2", "stop3"};
 constexpr int STRASILKA_CHANNEL = 12;
 // The rattle's last frame.
-constexpr int CHREST_LAST_FRAME = 74;
+constexpr int STRASILKA_CHREST_LAST_FRAME = 74;
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void Scene16Strasilka::movieFrameHandler(platform::Event* event) {
             }
         }
     }
-    if (auto chrest = findClip("chrest"); chrest && chrest->currentFrame() == CHREST_LAST_FRAME) {
+    if (auto chrest = findClip("chrest"); chrest && chrest->currentFrame() == STRASILKA_CHREST_LAST_FRAME) {
         chrest->gotoAndStop(1);
         aClick("button", &Scene16Strasilka::buttonChrestHandler);
     }

@@ -32,14 +32,14 @@ constexpr int HOPIK_TUMBLE = 5;
 constexpr int HOPIK_GRAVITY = 2;
 constexpr int HOPIK_MAX_FALL = 14;
 
-int truncated(double value) {
+int hopikInt(double value) {
     return static_cast<int>(value);
 }
 
 // A throw up and to the left, as after a bounce.
-void throwLeft(int& vx, int& vy) {
-    vx = -6 - truncated(Random::random() * 6);
-    vy = -10 - truncated(Random::random() * 6);
+void hopikThrowLeft(int& vx, int& vy) {
+    vx = -6 - hopikInt(Random::random() * 6);
+    vy = -10 - hopikInt(Random::random() * 6);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void Level02Scene15::createHopiks() {
         hopik.startScale = hopik.clip->scaleX();
         hopik.clip->stop();
         if (auto skok = std::dynamic_pointer_cast<platform::MovieClip>(hopik.clip->getChildByName("skok")))
-            skok->gotoAndPlay(truncated(Random::random() * 50));
+            skok->gotoAndPlay(hopikInt(Random::random() * 50));
         hopiks_.push_back(hopik);
     }
     listen(platform::Event::ENTER_FRAME, &Level02Scene15::hopiksEnterFramehandler);
@@ -183,7 +183,7 @@ void Level02Scene15::fling(size_t index, int vx, int vy) {
     hopik.clip->setScaleX(vx > 0 ? -hopik.startScale : hopik.startScale);
     hopik.clip->setRotation(0);
     hopik.mayLandOnSlope = Random::random() > 0.3;
-    sounds()->playSound(platform::cat("scene15pauk", truncated(std::ceil(Random::random() * 6))), 15, 0, 0);
+    sounds()->playSound(platform::cat("scene15pauk", hopikInt(std::ceil(Random::random() * 6))), 15, 0, 0);
 }
 
 void Level02Scene15::hopiksEnterFramehandler(platform::Event&) {
@@ -198,11 +198,11 @@ void Level02Scene15::step(size_t index, bool& swipeUsed) {
     auto& c = *hopik.clip;
     if (!c.visible()) return;
     if (allowHit_ && !hopik.inFlight && !swipeUsed && core::MouseManager::hitLineMouseObject(hopik.clip)) {
-        const int speed = truncated(std::min(core::MouseManager::mVel, 15.0));
+        const int speed = hopikInt(std::min(core::MouseManager::mVel, 15.0));
         const double angle = core::MouseManager::mRdeg * 0.01745;
-        const int vx = truncated(std::cos(angle) * speed * 2);
+        const int vx = hopikInt(std::cos(angle) * speed * 2);
         // Every fling goes upwards, however slow the swipe.
-        const int vy = std::min(truncated(std::sin(angle) * speed * 2), -8);
+        const int vy = std::min(hopikInt(std::sin(angle) * speed * 2), -8);
         fling(index, vx, vy);
         swipeUsed = true;
     }
@@ -222,8 +222,8 @@ void Level02Scene15::step(size_t index, bool& swipeUsed) {
 }
 
 Level02Scene15::Surface Level02Scene15::probe(const Hopik& hopik, int& py) const {
-    const int px = truncated(hopik.clip->x());
-    py = truncated(hopik.clip->y());
+    const int px = hopikInt(hopik.clip->x());
+    py = hopikInt(hopik.clip->y());
     Surface surface = Surface::None;
     while (core::MouseManager::hitTestPoint2(ground_, px, py, true, true)) {
         --py;
@@ -243,13 +243,13 @@ void Level02Scene15::bounceFromSide(Hopik& hopik) {
     if (c.y() > 300) c.setY(300);
     hopik.inFlight = true;
     if (c.x() > 970) {
-        throwLeft(hopik.vx, hopik.vy);
+        hopikThrowLeft(hopik.vx, hopik.vy);
         pose(hopik, HOPIK_FLIGHT);
         c.setScaleX(hopik.startScale);
         hopik.mayLandOnSlope = Random::random() > 0.5;
     } else {
-        hopik.vx = 6 + truncated(Random::random() * 6);
-        hopik.vy = -10 - truncated(Random::random() * 6);
+        hopik.vx = 6 + hopikInt(Random::random() * 6);
+        hopik.vy = -10 - hopikInt(Random::random() * 6);
         pose(hopik, HOPIK_FLIGHT);
         c.setScaleX(-hopik.startScale);
         hopik.mayLandOnSlope = false;
@@ -260,14 +260,14 @@ void Level02Scene15::land(Hopik& hopik, Surface surface, int py) {
     auto& c = *hopik.clip;
     c.setY(py);
     if (c.y() < 20) {
-        throwLeft(hopik.vx, hopik.vy);
+        hopikThrowLeft(hopik.vx, hopik.vy);
         hopik.inFlight = true;
         pose(hopik, HOPIK_FLIGHT);
         c.setScaleX(hopik.startScale);
         hopik.mayLandOnSlope = Random::random() > 0.5;
     } else if (c.x() > 400 && c.x() < 460) {
         // Nothing rests by the funnel's foot: it is thrown off to the left.
-        throwLeft(hopik.vx, hopik.vy);
+        hopikThrowLeft(hopik.vx, hopik.vy);
         hopik.inFlight = true;
         pose(hopik, std::abs(hopik.vx) > 6 ? HOPIK_FLIGHT : HOPIK_TUMBLE);
         c.setScaleX(hopik.vx > 0 ? -hopik.startScale : hopik.startScale);
@@ -322,11 +322,11 @@ void Level02Scene15::flusHopiks(int flus) {
     for (size_t index : launched) {
         auto& hopik = hopiks_.at(index);
         auto& c = *hopik.clip;
-        c.setX(480 + truncated(Random::random() * 20 - 35));
+        c.setX(480 + hopikInt(Random::random() * 20 - 35));
         c.setY(175);
         c.setVisible(true);
-        hopik.vx = truncated(Random::random() * 32 - 16);
-        hopik.vy = truncated(Random::random() * -14 - 16);
+        hopik.vx = hopikInt(Random::random() * 32 - 16);
+        hopik.vy = hopikInt(Random::random() * -14 - 16);
         hopik.inFlight = true;
         c.setScaleX(hopik.vx > 0 ? -hopik.startScale : hopik.startScale);
         tweenTo(hopik.clip, 0.1,
