@@ -122,15 +122,30 @@ struct Scene15World {
     Scene15World(const Scene15World&) = delete;
     Scene15World& operator=(const Scene15World&) = delete;
 
-    // Every creature high above the ground, away from the funnel, falling fast enough to probe both
+    // Every creature above the ground, the branch and the funnel, falling fast enough to probe both
     // outlines on the next frame.
     void throwAll() {
         for (int i = 0; i < level02::scenes::Level02Scene15::HOPIK_COUNT; ++i) {
             auto hopik = std::dynamic_pointer_cast<platform::MovieClip>(
                 movie->getChildByName(platform::cat("hopik", i + 1)));
             hopik->setX(60 + 75 * i + (i >= 5 ? 60 : 0));
-            hopik->setY(200);
+            hopik->setY(120);
             scene->fling(static_cast<size_t>(i), i % 2 ? 2 : -2, 8);
+        }
+    }
+
+    // Every creature just above its resting place, falling at 12 a frame: the next frame's probes climb
+    // back out of the ground and every creature lands (its pose jump a nested frame).
+    void dropAll() {
+        static constexpr int REST[][2] = {{120, 382}, {300, 351}, {720, 370}, {60, 390},
+                                          {200, 363}, {350, 350}, {560, 348}, {620, 357},
+                                          {760, 370}, {870, 360}, {900, 354}, {930, 349}};
+        for (int i = 0; i < level02::scenes::Level02Scene15::HOPIK_COUNT; ++i) {
+            auto hopik = std::dynamic_pointer_cast<platform::MovieClip>(
+                movie->getChildByName(platform::cat("hopik", i + 1)));
+            hopik->setX(REST[i][0]);
+            hopik->setY(REST[i][1] - 2);
+            scene->fling(static_cast<size_t>(i), 0, 12);
         }
     }
 
@@ -144,13 +159,19 @@ struct Scene15World {
     Player::instance().tick();
 }
 
+// landing 0: all twelve fall on; 1: all twelve land in the measured frame.
 void BM_Scene15CreaturesInFlight(benchmark::State& state) {
+    const bool landing = state.range(0) != 0;
     platform::Random::seed(15);
     Scene15World world;
     int inFlight = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        world.throwAll();
+        if (landing) {
+            world.dropAll();
+        } else {
+            world.throwAll();
+        }
         state.ResumeTiming();
         measuredScene15Frame();
         state.PauseTiming();
@@ -159,9 +180,10 @@ void BM_Scene15CreaturesInFlight(benchmark::State& state) {
             inFlight += world.scene->inFlight(i) ? 1 : 0;
         state.ResumeTiming();
     }
-    if (inFlight != level02::scenes::Level02Scene15::HOPIK_COUNT) state.SkipWithError("a creature came down");
+    if (inFlight != (landing ? 0 : level02::scenes::Level02Scene15::HOPIK_COUNT))
+        state.SkipWithError(landing ? "a creature did not land" : "a creature came down");
     state.counters["creatures_in_flight"] = inFlight;
 }
-BENCHMARK(BM_Scene15CreaturesInFlight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scene15CreaturesInFlight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
