@@ -6,6 +6,7 @@
 #include "Level02TestSupport.h"
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/DataSaver.h"
 #include "verdigrove/level02/scenes/Level02Scene15.h"
 
 namespace verdigrove::level02::testing {
@@ -82,6 +83,27 @@ TEST_F(Scene15Test, ASwipeIntoTheFunnelGivesTheCardAndSpitsOutSixCreatures) {
         400));
     EXPECT_EQ(global()["cardIndex"].toInt(), cards + 1);
     EXPECT_TRUE(atRest());
+}
+
+TEST_F(Scene15Test, ResumingFromTheAutoSlotShowsTheUsedFunnel) {
+    resumeWithFunnel(0);
+    swipeAcrossFirstCreature();
+    ASSERT_TRUE(tickUntil([&] { return record(15)["trychtyr"].toInt() == 1; }, 60));
+    ASSERT_TRUE(tickUntil([&] { return atRest(); }, 80));
+    tick();
+    tapOn("button16");
+    ASSERT_TRUE(tickUntil([&] { return scene<Level02Scene15>() == nullptr && entered(); }, 200));
+
+    core::WorldModel::resetInstance();
+    core::WorldModel::instance()->rootApplication = root;
+    core::DataSaver::instance()->loadAutoSlot();
+    level_ = startLevel02<VisitLevel02>();
+    ASSERT_TRUE(level_);
+    EXPECT_GT(card("hopik").toInt(), 0);
+    arrive(15, 16);
+    EXPECT_FALSE(clip("trychtyr1")->visible());
+    EXPECT_TRUE(clip("trychtyr2")->visible());
+    EXPECT_TRUE(hopik(12)->visible());
 }
 
 TEST_F(Scene15Test, ACatchWithTheCardHeldPlaysTheFunnelButAnnouncesNoCard) {
