@@ -205,6 +205,22 @@ TEST_F(Scene16Test, TheGhostWaitsForThePartyAndATapSendsItOnTo17) {
     EXPECT_EQ(record(18)["duchState"].toInt(), 2);
 }
 
+TEST_F(Scene16Test, LeavingFadesTheCreaturesSoundsOut) {
+    resumeWith(0, 0);
+    tapOn("strasilka.button");
+    tapOn("nosal.button");
+    ASSERT_EQ(playing(12), "16strasilka_probuzeni");
+    ASSERT_EQ(playing(13), "16nosal");
+    // The placeholder sounds are short: loops keep the channels busy until the party has gone.
+    sounds()->playSound("16strasilka_probuzeni", 12, 1000, 0);
+    sounds()->playSound("16nosal", 13, 1000, 0);
+    tapOn("button15");
+    ASSERT_TRUE(tickUntil([&] { return scene<scenes::Level02Scene16>() == nullptr && entered(); }, 200));
+    advance(0.3);
+    EXPECT_FALSE(sounds()->hasChannel(12));
+    EXPECT_FALSE(sounds()->hasChannel(13));
+}
+
 TEST_F(Scene16Test, AnExitTapDisarmsTheCreatures) {
     resumeWith(0, 1);
     level()->holdChanges = true;
