@@ -40,6 +40,8 @@
 #include "verdigrove/level02/scenes/Level02Scene24.h"
 #include "verdigrove/level02/scenes/Level02Scene29.h"
 #include "verdigrove/level02/scenes/Level02Scene30.h"
+#include "verdigrove/level02/scenes/Level02Scene15.h"
+#include "verdigrove/level02/scenes/Level02Scene16.h"
 
 namespace verdigrove::level02 {
 
@@ -101,6 +103,8 @@ const core::SceneTable& Level02::sceneTable() {
         {12, SceneTable::of<scenes::Level02Scene12>()},
         {13, SceneTable::of<scenes::Level02Scene13>()},
         {14, SceneTable::of<scenes::Level02Scene14>()},
+        {15, SceneTable::of<scenes::Level02Scene15>()},
+        {16, SceneTable::of<scenes::Level02Scene16>()},
         {19, SceneTable::of<scenes::Level02Scene19>()},
         {20, SceneTable::of<scenes::Level02Scene20>()},
         {21, SceneTable::of<scenes::Level02Scene21>()},
