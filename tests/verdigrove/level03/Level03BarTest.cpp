@@ -397,6 +397,7 @@ TEST_F(Level03BarTest, TheLevelsEndCancelsWhatTheBarAndTheMapScheduled) {
     take({"pampeliska"});
     model->scenes[7]["pampeliskaUsed"] = true;
     level->animateObjectives("pampeliska out", 0, 0);
+    openMap();
     platform::LogCapture log;
     level->destroy();
     std::weak_ptr<ProbeLevel03> gone = level;
