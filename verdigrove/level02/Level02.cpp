@@ -15,6 +15,8 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level02/Level02Model.h"
 #include "verdigrove/level02/Level02SoundManager.h"
+#include "verdigrove/level02/scenes/Level02Scene15.h"
+#include "verdigrove/level02/scenes/Level02Scene16.h"
 
 namespace verdigrove::level02 {
 
@@ -63,6 +65,8 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {15, SceneTable::of<scenes::Level02Scene15>()},
+        {16, SceneTable::of<scenes::Level02Scene16>()},
     };
     return table;
 }
