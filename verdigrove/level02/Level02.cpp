@@ -17,6 +17,8 @@
 #include "verdigrove/level02/Level02SoundManager.h"
 #include "verdigrove/level02/scenes/Level02Scene15.h"
 #include "verdigrove/level02/scenes/Level02Scene16.h"
+#include "verdigrove/level02/scenes/Level02Scene17.h"
+#include "verdigrove/level02/scenes/Level02Scene18.h"
 
 namespace verdigrove::level02 {
 
@@ -67,6 +69,8 @@ const core::SceneTable& Level02::sceneTable() {
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
         {15, SceneTable::of<scenes::Level02Scene15>()},
         {16, SceneTable::of<scenes::Level02Scene16>()},
+        {17, SceneTable::of<scenes::Level02Scene17>()},
+        {18, SceneTable::of<scenes::Level02Scene18>()},
     };
     return table;
 }
