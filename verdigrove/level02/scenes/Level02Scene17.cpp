@@ -74,11 +74,9 @@ void Level02Scene17::showWalkHiddenBirds(bool visible) {
 }
 
 void Level02Scene17::partyFrameHandler(platform::Event& event) {
-    const bool react = frameStep();
-    for (const auto& entity : std::vector<std::shared_ptr<core::entities::Entity>>{
-             ptak01, ptak02, ptak03, ptak04, ptak05, ptak06, ptak07, duch, hnizdo01, hnizdo02})
-        if (entity) entity->movieFrameExecutor();
-    if (react) {
+    // The timeline's reactions come before the entities: a jump in an entity's step runs a nested
+    // pass, after which this pass could no longer see its own label.
+    if (frameStep()) {
         if (atLabel("17-rozcesti")) {
             fEnter();
         } else if (atLabel("juchuend")) {
@@ -89,6 +87,9 @@ void Level02Scene17::partyFrameHandler(platform::Event& event) {
             sounds()->fadeOutMusic(0.1, SCENE17_BUZZ_CHANNEL, true);
         }
     }
+    for (const auto& entity : std::vector<std::shared_ptr<core::entities::Entity>>{
+             ptak01, ptak02, ptak03, ptak04, ptak05, ptak06, ptak07, duch, hnizdo01, hnizdo02})
+        if (entity) entity->movieFrameExecutor();
     sceneFrameHandler(&event);
 }
 

@@ -70,13 +70,14 @@ std::vector<std::shared_ptr<entities::ForestBird>> Level02Scene18::birds() const
 }
 
 void Level02Scene18::partyFrameHandler(platform::Event& event) {
-    const bool react = frameStep();
+    // The crossroads before the entities: a jump in an entity's step runs a nested pass, after which
+    // this pass could no longer see its own label.
+    if (frameStep() && atLabel("18-rozcesti")) fEnter();
     for (const auto& bird : birds())
         bird->movieFrameExecutor();
     if (duch) duch->movieFrameExecutor();
     for (const auto& nest : {s18hnizdo01, s18hnizdo02})
         if (nest) nest->movieFrameExecutor();
-    if (react && atLabel("18-rozcesti")) fEnter();
     sceneFrameHandler(&event);
 }
 
