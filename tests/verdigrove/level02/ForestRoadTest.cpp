@@ -66,7 +66,9 @@ TEST_F(ForestRoadTest, TheGhostIsChasedFrom18Through16To17WhereItLeavesTheFourth
     waitShown("duch.klicButton", 10);
     tapOn("duch.klicButton");
     EXPECT_EQ(level()->keysFound(), 1);
-    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("juchuend"); }, 100));
+    // The cheer runs to "juchuend", which puts the party back at the crossroads at once.
+    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() >= frameOf("juchu"); }, 100));
+    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("17-rozcesti"); }, 100));
     tick(5);
     tapOn("button16");
     waitAt<scenes::Level02Scene16>("16-rozcesti", 10);
