@@ -42,6 +42,8 @@
 #include "verdigrove/level02/scenes/Level02Scene30.h"
 #include "verdigrove/level02/scenes/Level02Scene15.h"
 #include "verdigrove/level02/scenes/Level02Scene16.h"
+#include "verdigrove/level02/scenes/Level02Scene17.h"
+#include "verdigrove/level02/scenes/Level02Scene18.h"
 
 namespace verdigrove::level02 {
 
@@ -105,6 +107,8 @@ const core::SceneTable& Level02::sceneTable() {
         {14, SceneTable::of<scenes::Level02Scene14>()},
         {15, SceneTable::of<scenes::Level02Scene15>()},
         {16, SceneTable::of<scenes::Level02Scene16>()},
+        {17, SceneTable::of<scenes::Level02Scene17>()},
+        {18, SceneTable::of<scenes::Level02Scene18>()},
         {19, SceneTable::of<scenes::Level02Scene19>()},
         {20, SceneTable::of<scenes::Level02Scene20>()},
         {21, SceneTable::of<scenes::Level02Scene21>()},
