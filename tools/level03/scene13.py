@@ -36,15 +36,17 @@ BAMBULE_FRAMES = 452
 def run_clip(m: Movie, party):
     run = m.symbol("run", frames=WALKS[-1][2])
     run.stop(1)
-    walker = run.place(None, party, *PARTY)
+    # The party's place at each walk's first and last frame; from scene 12 it comes down the vine.
+    keys = []
     for name, first, last, x in WALKS:
         run.walk(name, first, last)
-        if "-do-13" in name:
-            walker.key(first, x=x, y=PARTY[1] - (300 if x == 480 else 0), tween=True)
-            walker.key(last, x=PARTY[0], y=PARTY[1])
-        else:
-            walker.key(first, x=PARTY[0], y=PARTY[1], tween=True)
-            walker.key(last, x=x, y=PARTY[1] - (300 if x == 480 else 0))
+        away = (x, PARTY[1] - (300 if x == 480 else 0))
+        start, end = (away, PARTY) if "-do-13" in name else (PARTY, away)
+        keys += [(first, start, True), (last, end, False)]
+    (_, (x0, y0), _), rest = keys[0], keys[1:]
+    walker = run.place(None, party, x0, y0, tween=True)
+    for frame, (x, y), tween in rest:
+        walker.key(frame, x=x, y=y, tween=tween)
     return run
 
 
