@@ -15,6 +15,7 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
+#include "verdigrove/level03/scenes/Level03Scene13.h"
 
 namespace verdigrove::level03 {
 
@@ -97,6 +98,7 @@ const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
+        {13, SceneTable::of<scenes::Level03Scene13>()},
     };
     return table;
 }
