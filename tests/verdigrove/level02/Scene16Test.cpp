@@ -8,6 +8,7 @@
 #include "platform/utils/Random.h"
 #include "verdigrove/core/DataSaver.h"
 #include "verdigrove/level02/entities/Scene16Duch.h"
+#include "verdigrove/level02/entities/Scene18PtakLoop.h"
 #include "verdigrove/level02/scenes/Level02Scene16.h"
 
 namespace verdigrove::level02::testing {
@@ -230,6 +231,19 @@ TEST_F(Scene16Test, AnExitTapDisarmsTheCreatures) {
     EXPECT_EQ(playing(13), "");
     ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 80));
     EXPECT_EQ(level()->heldChanges.back(), std::make_pair(18, 0));
+}
+
+TEST_F(Scene16Test, ItsTwoBirdsFlyOnATapAndAnExitDisarmsThem) {
+    auto s = resumeWith(0, 1);
+    ASSERT_TRUE(s && s->ptak01 && s->ptak02);
+    tapOn("ptak01.button");
+    EXPECT_TRUE(clip("ptak01")->isPlaying());
+    EXPECT_NE(playing(15), "");
+    ASSERT_TRUE(tickUntil([&] { return clip("ptak01")->currentFrame() == 1; }, 40));
+    level()->holdChanges = true;
+    tapOn("button18");
+    tapOn("ptak02.button");
+    EXPECT_FALSE(clip("ptak02")->isPlaying());
 }
 
 TEST_F(Scene16Test, ResumingFromTheAutoSlotShowsTheSameState) {

@@ -10,6 +10,7 @@
 #include "verdigrove/level02/entities/Scene16Duch.h"
 #include "verdigrove/level02/entities/Scene16Nosal.h"
 #include "verdigrove/level02/entities/Scene16Strasilka.h"
+#include "verdigrove/level02/entities/Scene18PtakLoop.h"
 
 namespace verdigrove::level02::scenes {
 
@@ -60,6 +61,8 @@ void Level02Scene16::enterSceneHandler(bool moveToNextFrame) {
     ForestAmbience(*sounds()).enter(16, sceneRecord(18)["duchState"].toInt());
 
     if (!duch) duch = createEntity<entities::Scene16Duch>();
+    if (!ptak01) ptak01 = createEntity<entities::Scene18PtakLoop>("ptak01", 13);
+    if (!ptak02) ptak02 = createEntity<entities::Scene18PtakLoop>("ptak02", 14);
     if (!nosal) nosal = createEntity<entities::Scene16Nosal>();
     if (!strasilka) strasilka = createEntity<entities::Scene16Strasilka>();
 
@@ -69,6 +72,8 @@ void Level02Scene16::enterSceneHandler(bool moveToNextFrame) {
 void Level02Scene16::partyFrameHandler(platform::Event& event) {
     const bool react = frameStep();
     if (duch) duch->movieFrameExecutor();
+    if (ptak01) ptak01->movieFrameExecutor();
+    if (ptak02) ptak02->movieFrameExecutor();
     if (nosal) nosal->movieFrameExecutor();
     if (strasilka) strasilka->movieFrameExecutor();
     if (react) {
@@ -95,6 +100,8 @@ void Level02Scene16::fEnter() {
 
 void Level02Scene16::removeEntityButtons() {
     if (duch) duch->removeButtons();
+    if (ptak01) ptak01->removeButtons();
+    if (ptak02) ptak02->removeButtons();
     if (nosal) nosal->removeButtons();
     if (strasilka) strasilka->removeButtons();
 }
@@ -135,6 +142,10 @@ void Level02Scene16::removeListeners() {
     nosal = nullptr;
     if (duch) duch->exitSceneHandler();
     duch = nullptr;
+    for (auto* bird : {&ptak01, &ptak02}) {
+        if (*bird) (*bird)->exitSceneHandler();
+        *bird = nullptr;
+    }
     if (strasilka) strasilka->exitSceneHandler();
     strasilka = nullptr;
     // Only the way out of the forest ends its ambience; scenes 17 and 18 play on with it.

@@ -10,6 +10,7 @@ namespace verdigrove::level02::entities {
 class Scene16Duch;
 class Scene16Nosal;
 class Scene16Strasilka;
+class Scene18PtakLoop;
 }  // namespace verdigrove::level02::entities
 
 namespace verdigrove::level02::scenes {
@@ -29,6 +30,8 @@ class Level02Scene16 : public Level02SceneBase {
     std::shared_ptr<entities::Scene16Duch> duch;
     std::shared_ptr<entities::Scene16Nosal> nosal;
     std::shared_ptr<entities::Scene16Strasilka> strasilka;
+    std::shared_ptr<entities::Scene18PtakLoop> ptak01;
+    std::shared_ptr<entities::Scene18PtakLoop> ptak02;
 
   private:
     void partyFrameHandler(platform::Event& event);

@@ -1,0 +1,131 @@
+#pragma once
+
+// One scene of level 2 entered as the level loader leaves it, on its real movie (data/02), in a game
+// resumed there: no shell, no level class, only what a scene frame touches. For the scenes' frame
+// benchmarks.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/display/Stage.h"
+#include "platform/files/ByteArray.h"
+#include "platform/loading/Loader.h"
+#include "platform/media/AudioEngine.h"
+#include "platform/media/FakeSoundBackend.h"
+#include "platform/runtime/Player.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/values/Text.h"
+#include "verdigrove/core/Level.h"
+#include "verdigrove/core/LevelLoader.h"
+#include "verdigrove/core/LevelLoaderIOS.h"
+#include "verdigrove/core/MouseManager.h"
+#include "verdigrove/core/RootApplication.h"
+#include "verdigrove/core/SceneWatcher.h"
+#include "verdigrove/level02/Level02Model.h"
+#include "verdigrove/level02/Level02SoundManager.h"
+
+namespace verdigrove::level02::bench {
+
+class BenchRoot : public core::RootApplication {
+  public:
+    BenchRoot() {
+        gameContainer = std::make_shared<platform::Sprite>();
+        levelDisplay = std::make_shared<platform::Sprite>();
+        menuContainer = std::make_shared<platform::Sprite>();
+        gameContainer->addChild(levelDisplay);
+    }
+    std::string getFileUrl(const std::string& path, const std::string& = "both") override { return path; }
+    bool allowMenu() const override { return true; }
+    void setAllowMenu(bool) override {}
+    void addCards() override {}
+    void removeCards() override {}
+    void checkCardAchievements() override {}
+    void showLoadingAnimation() override {}
+    void hideLoadingAnimation() override {}
+    void backToMenu() override {}
+};
+
+template <class SceneT>
+class Level02SceneWorld {
+  public:
+    using Prepare = std::function<void(Level02Model&)>;
+
+    explicit Level02SceneWorld(int sceneId, const Prepare& prepare = {}) {
+        platform::Player::reset();
+        resetSingletons();
+        platform::AudioEngine::instance().setBackend(std::make_shared<platform::FakeSoundBackend>());
+        platform::AudioEngine::instance().setOutput(nullptr);
+        root = std::make_shared<BenchRoot>();
+        auto& player = platform::Player::instance();
+        player.stage().addChild(root->gameContainer);
+        player.stage().addChild(root->menuContainer);
+        auto loader = core::LevelLoader::instance();
+        loader->rootApplication = root;
+        root->gameContainer->addChild(core::MouseManager::instance());
+        root->gameContainer->addChildAt(loader, 0);
+        auto worker = loader->verdigroveLoader;
+        worker->swfl = std::make_shared<platform::Loader>();
+        worker->swfl2 = std::make_shared<platform::Loader>();
+        worker->swflUse = true;
+        level = std::make_shared<core::Level>("2");
+        auto model = std::make_shared<Level02Model>();
+        model->scenes[0]["currentSceneId"] = sceneId;
+        model->scenes[0]["previousSceneId"] = sceneId;
+        if (prepare) prepare(*model);
+        level->model = model;
+        worker->level = level;
+
+        const auto file = std::filesystem::path(VG_SOURCE_DIR) / "data" / "02" /
+                          platform::cat("2_", sceneId < 10 ? "0" : "", sceneId, ".movie.json");
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        platform::ByteArray bytes;
+        bytes.writeUTFBytes(text.str());
+        worker->swfl2->loadBytes(bytes);
+        player.tick();
+        platform::deref(std::dynamic_pointer_cast<platform::MovieClip>(worker->swfl2->content()),
+                        "scene movie")
+            .gotoAndStop(1);
+
+        scene = std::make_shared<SceneT>();
+        scene->setVisible(false);
+        level->currentScene = scene;
+        level->levelSprite->addChild(scene);
+        scene->setLevel(level);
+        scene->enterSceneHandler(true);
+        for (int i = 0; i < 5; ++i)
+            player.tick();
+        movie = scene->scene();
+    }
+    ~Level02SceneWorld() {
+        scene->destroy(true, false);
+        level->currentScene.reset();
+        scene.reset();
+        level.reset();
+        platform::Player::reset();
+        resetSingletons();
+        platform::AudioEngine::instance().setBackend(nullptr);
+        platform::Player::reset();
+    }
+    Level02SceneWorld(const Level02SceneWorld&) = delete;
+    Level02SceneWorld& operator=(const Level02SceneWorld&) = delete;
+
+    std::shared_ptr<BenchRoot> root;
+    std::shared_ptr<core::Level> level;
+    std::shared_ptr<SceneT> scene;
+    std::shared_ptr<platform::MovieClip> movie;
+
+  private:
+    static void resetSingletons() {
+        core::LevelLoader::resetInstance();
+        core::MouseManager::resetInstance();
+        core::SceneWatcher::resetInstances();
+        Level02SoundManager::resetInstance();
+    }
+};
+
+}  // namespace verdigrove::level02::bench
