@@ -16,6 +16,8 @@
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
 #include "verdigrove/level03/scenes/Level03Scene13.h"
+#include "verdigrove/level03/scenes/Level03Scene11.h"
+#include "verdigrove/level03/scenes/Level03Scene12.h"
 
 namespace verdigrove::level03 {
 
@@ -98,6 +100,8 @@ const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
+        {11, SceneTable::of<scenes::Level03Scene11>()},
+        {12, SceneTable::of<scenes::Level03Scene12>()},
         {13, SceneTable::of<scenes::Level03Scene13>()},
     };
     return table;
