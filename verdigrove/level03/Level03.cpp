@@ -15,9 +15,9 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
-#include "verdigrove/level03/scenes/Level03Scene13.h"
 #include "verdigrove/level03/scenes/Level03Scene11.h"
 #include "verdigrove/level03/scenes/Level03Scene12.h"
+#include "verdigrove/level03/scenes/Level03Scene13.h"
 
 namespace verdigrove::level03 {
 
