@@ -43,7 +43,12 @@ def run_clip(m: Movie, t: Timeline, walks: list[tuple[str, int, int, tuple, tupl
     p = party(m, run, *PARTY, tween=True)
     for label, first, last, start, end in walks:
         run.walk(label, first, last)
-        p.key(first, x=start[0], y=start[1], tween=True).key(last, x=end[0], y=end[1])
+        if first == 1:
+            # A walk on the resting frame starts from the placement's own state.
+            p.data.update(x=start[0], y=start[1])
+        else:
+            p.key(first, x=start[0], y=start[1], tween=True)
+        p.key(last, x=end[0], y=end[1])
     return run
 
 

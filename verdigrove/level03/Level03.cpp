@@ -15,6 +15,10 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
+#include "verdigrove/level03/scenes/Level03Scene07.h"
+#include "verdigrove/level03/scenes/Level03Scene08.h"
+#include "verdigrove/level03/scenes/Level03Scene09.h"
+#include "verdigrove/level03/scenes/Level03Scene10.h"
 
 namespace verdigrove::level03 {
 
@@ -95,6 +99,10 @@ const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
+        {7, SceneTable::of<scenes::Level03Scene07>()},
+        {8, SceneTable::of<scenes::Level03Scene08>()},
+        {9, SceneTable::of<scenes::Level03Scene09>()},
+        {10, SceneTable::of<scenes::Level03Scene10>()},
     };
     return table;
 }
