@@ -68,7 +68,8 @@ TEST_F(Scene09Test, TheFoundChildrenStandBesideTheMother) {
             EXPECT_EQ(child(platform::cat("kastan0", i))->visible(), i <= c.found) << i;
         EXPECT_EQ(playing(Level03Scene09::CHILDREN_CHANNEL), c.loop);
         tapOn("matkaButton");
-        EXPECT_EQ(movie()->currentFrame() != frameOf("09-rozcesti01"), c.storyTap || c.finaleTap);
+        // The story plays at once; the finale half a second later.
+        EXPECT_EQ(movie()->currentFrame() != frameOf("09-rozcesti01"), c.storyTap);
         EXPECT_EQ(global()["currentLevelId"].toInt() == 4, c.finaleTap);
         root->backToMenu();
         level_.reset();

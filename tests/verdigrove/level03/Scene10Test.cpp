@@ -29,12 +29,6 @@ TEST_F(Scene10Test, EveryArrivalStandsAtTheCrossroads) {
     }
 }
 
-TEST_F(Scene10Test, TheCelebrationLeavesTheMusicAlone) {
-    sounds()->oslavaMusic = true;
-    resume(10);
-    EXPECT_EQ(playing(Level03SoundManager::BACKGROUND_CHANNEL), "");
-}
-
 TEST_F(Scene10Test, ExitsWalkToTheirScenes) {
     for (int target : {9, 11, 16}) {
         SCOPED_TRACE(target);

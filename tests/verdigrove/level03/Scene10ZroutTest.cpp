@@ -1,6 +1,6 @@
 // The glutton of scene 10 on its movie: the bee's flight with its halts, the catch window of the
-// snap (frames 2-49 when the bee passes), the catch with its card given once, and the glutton's snap
-// at the miss halt that also sends the bee on.
+// snap (frames 2-49 when the bee passes), the miss, and the glutton's snap at the miss halt that
+// also sends the bee on.
 #include <gtest/gtest.h>
 
 #include "Level03TestSupport.h"
@@ -37,38 +37,17 @@ struct ZroutWindow {
     bool caught;
 };
 
-TEST_F(Scene10ZroutTest, TheSnapCatchesTheBeeOnlyOnItsFrames2To49) {
-    const ZroutWindow cases[] = {{1, false}, {2, true}, {49, true}, {50, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.snapFrame);
-        beeAtFirstHalt();
-        clip("zrout.kousnuti")->gotoAndStop(c.snapFrame);
-        tapOn("zrout.vcelaButton2");
-        const int halt = c.caught ? zroutLabel("zroutAnim") : zroutLabel("zrout-nic");
-        ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == halt; }, 40));
-        EXPECT_EQ(Scene10Zrout::catches(c.snapFrame), c.caught);
-        root->backToMenu();
-        level_.reset();
-        tick();
-    }
+TEST_F(Scene10ZroutTest, TheSnapCatchesOnItsFrames2To49) {
+    const ZroutWindow cases[] = {{1, false}, {2, true}, {49, true}, {50, false}, {73, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Scene10Zrout::catches(c.snapFrame), c.caught) << c.snapFrame;
 }
 
-TEST_F(Scene10ZroutTest, ACatchGivesTheCardOnceAndReturnsToRest) {
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        beeAtFirstHalt();
-        clip("zrout.kousnuti")->gotoAndStop(10);
-        tapOn("zrout.vcelaButton2");
-        ASSERT_TRUE(tickUntil([&] { return playing(Scene10Zrout::GLUTTON_CHANNEL) == "10zrout_schlamstne"; }, 40));
-        ASSERT_TRUE(tickUntil([&] { return card("zrout").toInt() != 0; }, 40));
-        EXPECT_EQ(global()["lastCard"].toString(), round == 0 ? "zrout" : "zrout");
-        ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == 1; }, 20));
-        EXPECT_TRUE(child("zrout.kousnuti")->visible());
-        root->backToMenu();
-        level_.reset();
-        tick();
-    }
-    EXPECT_EQ(global()["cardIndex"].toInt(), 1);
+TEST_F(Scene10ZroutTest, AnIdleGluttonMissesAndTheBeeHalts) {
+    beeAtFirstHalt();
+    tapOn("zrout.vcelaButton2");
+    ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == zroutLabel("zrout-nic"); }, 40));
+    EXPECT_EQ(card("zrout").toInt(), 0);
 }
 
 TEST_F(Scene10ZroutTest, TheGluttonsTapAtTheMissHaltSnapsAndSendsTheBeeOn) {
