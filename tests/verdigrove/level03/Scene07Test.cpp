@@ -37,9 +37,8 @@ struct Scene07Arrival {
 };
 
 TEST_F(Scene07Test, EachArrivalStandsAtItsPlaceWithItsExits) {
-    const Scene07Arrival cases[] = {{6, 0, "07-rozcesti01", true},
-                                    {8, 0, "07-rozcesti01", true},
-                                    {9, 1, "07-rozcesti02", false}};
+    const Scene07Arrival cases[] = {
+        {6, 0, "07-rozcesti01", true}, {8, 0, "07-rozcesti01", true}, {9, 1, "07-rozcesti02", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         arrive(7, c.from, c.exitId);

@@ -48,13 +48,15 @@ TEST_F(Scene07TrampolinTest, ATapPlaysTheCreatureAndTheHelpOnlyWhileTheDandelion
         standWithTheCreature(held);
         tapOn("trampolin.button");
         EXPECT_EQ(playing(Scene07Trampolin::VOICE_CHANNEL), "scene07vypravi_ze_chce_seminko");
-        EXPECT_DOUBLE_EQ(sounds()->getVolume(Scene07Trampolin::VOICE_CHANNEL), Scene07Trampolin::VOICE_VOLUME);
+        EXPECT_DOUBLE_EQ(sounds()->getVolume(Scene07Trampolin::VOICE_CHANNEL),
+                         Scene07Trampolin::VOICE_VOLUME);
         EXPECT_EQ(clip("trampolin.help")->currentFrame() > 1, held);
         EXPECT_FALSE(child("buttonTrampolin")->visible());
         EXPECT_FALSE(scene<Level03Scene07>()->travelButtonsAllowed());
         // At its last frame the creature is idle again, its taps and the exits back.
-        ASSERT_TRUE(tickUntil([&] { return clip("trampolin")->currentFrame() == Scene07Trampolin::IDLE_FRAME; },
-                              Scene07Trampolin::LAST_FRAME + 5));
+        ASSERT_TRUE(
+            tickUntil([&] { return clip("trampolin")->currentFrame() == Scene07Trampolin::IDLE_FRAME; },
+                      Scene07Trampolin::LAST_FRAME + 5));
         tick();
         EXPECT_TRUE(child("buttonTrampolin")->visible());
         EXPECT_TRUE(scene<Level03Scene07>()->travelButtonsAllowed());

@@ -100,8 +100,9 @@ TEST_F(Scene09Test, TheStoryReplaysFromItsRepeatLabel) {
     ASSERT_TRUE(probe);
     tapOn("matkaButton");
     // The tap's jump shows the repeat label's frame to the frame handler.
-    EXPECT_NE(std::find(probe->framesSeen.begin(), probe->framesSeen.end(), frameOf("09-kastan-pribehRepeat")),
-              probe->framesSeen.end());
+    EXPECT_NE(
+        std::find(probe->framesSeen.begin(), probe->framesSeen.end(), frameOf("09-kastan-pribehRepeat")),
+        probe->framesSeen.end());
     EXPECT_FALSE(scene9()->travelButtonsAllowed());
     ASSERT_TRUE(tickUntil([&] { return scene9()->travelButtonsAllowed(); }, 60));
     EXPECT_EQ(record(0)["objectives"].toString(), "kastan");

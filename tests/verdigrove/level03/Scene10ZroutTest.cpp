@@ -62,7 +62,8 @@ TEST_F(Scene10ZroutTest, TheGluttonsTapAtTheMissHaltSnapsAndSendsTheBeeOn) {
     EXPECT_GT(clip("zrout.kousnuti")->currentFrame(), 1);
     ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == 1; }, 30));
     // The snap runs to its end and is reset to rest.
-    ASSERT_TRUE(tickUntil([&] { return clip("zrout.kousnuti")->currentFrame() == 1; }, Scene10Zrout::SNAP_END + 5));
+    ASSERT_TRUE(
+        tickUntil([&] { return clip("zrout.kousnuti")->currentFrame() == 1; }, Scene10Zrout::SNAP_END + 5));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 
 const char* const ZROUT_SNAP = "kousnuti";
 const char* const ZROUT_SNAP_BUTTON = "kousnuti.button";
-const char* const ZROUT_BEE_BUTTONS[] = {"listButton", "vcelaButton", "listButton2", "vcelaButton2", "vcelaButton3"};
+const char* const ZROUT_BEE_BUTTONS[] = {"listButton", "vcelaButton", "listButton2", "vcelaButton2",
+                                         "vcelaButton3"};
 constexpr double ZROUT_BEE_FADE = 0.3;
 constexpr double ZROUT_SHORT_FADE = 0.2;
 constexpr int ZROUT_LONG_SHAKE_LOOPS = 10;

@@ -118,8 +118,8 @@ void Level03Scene07::partyFrameHandler(platform::Event& event) {
 
 void Level03Scene07::fEnter() {
     movie().stop();
-    initializeTravelButtons({clip<Sprite>("button6"), clip<Sprite>("button8"), clip<Sprite>("buttonTrampolin")},
-                            true);
+    initializeTravelButtons(
+        {clip<Sprite>("button6"), clip<Sprite>("button8"), clip<Sprite>("buttonTrampolin")}, true);
     setTravelButtonsAllowed(true);
     aClick("button6", &Level03Scene07::button6ClickHandler);
     aClick("button8", &Level03Scene07::button8ClickHandler);
@@ -174,7 +174,8 @@ void Level03Scene07::removeListeners() {
     trampolin_ = nullptr;
     // Towards scene 9 the nature bed plays on.
     const int next = sceneRecord()["currentSceneId"].toInt();
-    if (next == 6 || next == 8) sounds()->fadeOutMusic(S07_NATURE_FADE, Level03SoundManager::NATURE_CHANNEL, true);
+    if (next == 6 || next == 8)
+        sounds()->fadeOutMusic(S07_NATURE_FADE, Level03SoundManager::NATURE_CHANNEL, true);
 }
 
 }  // namespace verdigrove::level03::scenes

@@ -37,10 +37,10 @@ constexpr Scene09Child SCENE09_CHILDREN[] = {{"kastan01", 15, 3}, {"kastan02", 1
 
 // The finale's sound cues on channel 10, in their order.
 constexpr std::pair<const char*, const char*> S09_FINALE_CUES[] = {{"f1", "09povyskoci_radosti"},
-                                                               {"f2", "09volani_maminky"},
-                                                               {"f3", "09kastany_do_vytahu"},
-                                                               {"f4", "09zavola_do_vytahu"},
-                                                               {"f5", "09juchu_skoci"}};
+                                                                   {"f2", "09volani_maminky"},
+                                                                   {"f3", "09kastany_do_vytahu"},
+                                                                   {"f4", "09zavola_do_vytahu"},
+                                                                   {"f5", "09juchu_skoci"}};
 
 core::PomelinIOS& scene09Shell() {
     return *platform::as<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication, "rootApplication");
@@ -127,7 +127,8 @@ void Level03Scene09::runClipFrame() {
     const int frame = run->currentFrame();
     if (frame == runPrevFrame) return;
     runPrevFrame = frame;
-    if (frame == runLabelFrame("09-z-07-do-09") || frame == runLabelFrame("09-z-10-do-09")) gotoChildredFound();
+    if (frame == runLabelFrame("09-z-07-do-09") || frame == runLabelFrame("09-z-10-do-09"))
+        gotoChildredFound();
 }
 
 void Level03Scene09::partyFrameHandler(platform::Event& event) {

@@ -17,7 +17,8 @@ void Level03Scene10::enterSceneHandler(bool moveToNextFrame) {
 
     disableGraphics({findChild("vetev01.bunky")});
     disableMouse(clip<Sprite>("vetev01"));
-    initializeTravelButtons({clip<Sprite>("button9"), clip<Sprite>("button11"), clip<Sprite>("button16")}, true);
+    initializeTravelButtons({clip<Sprite>("button9"), clip<Sprite>("button11"), clip<Sprite>("button16")},
+                            true);
     pidalka = createEntity<entities::Scene10Pidalka>();
     zrout = createEntity<entities::Scene10Zrout>();
     populateRunArray();
