@@ -15,6 +15,10 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
+#include "verdigrove/level03/scenes/Level03Scene07.h"
+#include "verdigrove/level03/scenes/Level03Scene08.h"
+#include "verdigrove/level03/scenes/Level03Scene09.h"
+#include "verdigrove/level03/scenes/Level03Scene10.h"
 #include "verdigrove/level03/scenes/Level03Scene11.h"
 #include "verdigrove/level03/scenes/Level03Scene12.h"
 #include "verdigrove/level03/scenes/Level03Scene13.h"
@@ -100,8 +104,9 @@ const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
-        {11, SceneTable::of<scenes::Level03Scene11>()},
-        {12, SceneTable::of<scenes::Level03Scene12>()},
+        {7, SceneTable::of<scenes::Level03Scene07>()},  {8, SceneTable::of<scenes::Level03Scene08>()},
+        {9, SceneTable::of<scenes::Level03Scene09>()},  {10, SceneTable::of<scenes::Level03Scene10>()},
+        {11, SceneTable::of<scenes::Level03Scene11>()}, {12, SceneTable::of<scenes::Level03Scene12>()},
         {13, SceneTable::of<scenes::Level03Scene13>()},
     };
     return table;
