@@ -91,22 +91,38 @@ void Level02::registerLevel() {
 const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
-        // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
-        {1, SceneTable::of<scenes::Level02Scene01>()},  {2, SceneTable::of<scenes::Level02Scene02>()},
-        {4, SceneTable::of<scenes::Level02Scene04>()},  {5, SceneTable::of<scenes::Level02Scene05>()},
-        {6, SceneTable::of<scenes::Level02Scene06>()},  {7, SceneTable::of<scenes::Level02Scene07>()},
-        {8, SceneTable::of<scenes::Level02Scene08>()},  {9, SceneTable::of<scenes::Level02Scene09>()},
-        {10, SceneTable::of<scenes::Level02Scene10>()}, {11, SceneTable::of<scenes::Level02Scene11>()},
-        {12, SceneTable::of<scenes::Level02Scene12>()}, {13, SceneTable::of<scenes::Level02Scene13>()},
-        {14, SceneTable::of<scenes::Level02Scene14>()}, {15, SceneTable::of<scenes::Level02Scene15>()},
-        {16, SceneTable::of<scenes::Level02Scene16>()}, {17, SceneTable::of<scenes::Level02Scene17>()},
-        {18, SceneTable::of<scenes::Level02Scene18>()}, {19, SceneTable::of<scenes::Level02Scene19>()},
-        {20, SceneTable::of<scenes::Level02Scene20>()}, {21, SceneTable::of<scenes::Level02Scene21>()},
-        {22, SceneTable::of<scenes::Level02Scene22>()}, {23, SceneTable::of<scenes::Level02Scene23>()},
-        {24, SceneTable::of<scenes::Level02Scene24>()}, {25, SceneTable::of<scenes::Level02Scene25>()},
-        {26, SceneTable::of<scenes::Level02Scene26>()}, {27, SceneTable::of<scenes::Level02Scene27>()},
-        {28, SceneTable::of<scenes::Level02Scene28>()}, {29, SceneTable::of<scenes::Level02Scene29>()},
+        // One row per scene, in the order of the ids (kept one to a line for merging).
+        // clang-format off
+        {1, SceneTable::of<scenes::Level02Scene01>()},
+        {2, SceneTable::of<scenes::Level02Scene02>()},
+        {4, SceneTable::of<scenes::Level02Scene04>()},
+        {5, SceneTable::of<scenes::Level02Scene05>()},
+        {6, SceneTable::of<scenes::Level02Scene06>()},
+        {7, SceneTable::of<scenes::Level02Scene07>()},
+        {8, SceneTable::of<scenes::Level02Scene08>()},
+        {9, SceneTable::of<scenes::Level02Scene09>()},
+        {10, SceneTable::of<scenes::Level02Scene10>()},
+        {11, SceneTable::of<scenes::Level02Scene11>()},
+        {12, SceneTable::of<scenes::Level02Scene12>()},
+        {13, SceneTable::of<scenes::Level02Scene13>()},
+        {14, SceneTable::of<scenes::Level02Scene14>()},
+        {15, SceneTable::of<scenes::Level02Scene15>()},
+        {16, SceneTable::of<scenes::Level02Scene16>()},
+        {17, SceneTable::of<scenes::Level02Scene17>()},
+        {18, SceneTable::of<scenes::Level02Scene18>()},
+        {19, SceneTable::of<scenes::Level02Scene19>()},
+        {20, SceneTable::of<scenes::Level02Scene20>()},
+        {21, SceneTable::of<scenes::Level02Scene21>()},
+        {22, SceneTable::of<scenes::Level02Scene22>()},
+        {23, SceneTable::of<scenes::Level02Scene23>()},
+        {24, SceneTable::of<scenes::Level02Scene24>()},
+        {25, SceneTable::of<scenes::Level02Scene25>()},
+        {26, SceneTable::of<scenes::Level02Scene26>()},
+        {27, SceneTable::of<scenes::Level02Scene27>()},
+        {28, SceneTable::of<scenes::Level02Scene28>()},
+        {29, SceneTable::of<scenes::Level02Scene29>()},
         {30, SceneTable::of<scenes::Level02Scene30>()},
+        // clang-format on
     };
     return table;
 }

@@ -103,11 +103,16 @@ platform::Value& Level03::record(size_t index) const {
 const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
-        // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
-        {7, SceneTable::of<scenes::Level03Scene07>()},  {8, SceneTable::of<scenes::Level03Scene08>()},
-        {9, SceneTable::of<scenes::Level03Scene09>()},  {10, SceneTable::of<scenes::Level03Scene10>()},
-        {11, SceneTable::of<scenes::Level03Scene11>()}, {12, SceneTable::of<scenes::Level03Scene12>()},
+        // One row per scene, in the order of the ids (kept one to a line for merging).
+        // clang-format off
+        {7, SceneTable::of<scenes::Level03Scene07>()},
+        {8, SceneTable::of<scenes::Level03Scene08>()},
+        {9, SceneTable::of<scenes::Level03Scene09>()},
+        {10, SceneTable::of<scenes::Level03Scene10>()},
+        {11, SceneTable::of<scenes::Level03Scene11>()},
+        {12, SceneTable::of<scenes::Level03Scene12>()},
         {13, SceneTable::of<scenes::Level03Scene13>()},
+        // clang-format on
     };
     return table;
 }
