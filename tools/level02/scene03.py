@@ -27,7 +27,10 @@ HOLE_SIZE = 44
 # Frame counts of the hole animations (their rest frames are the scene's, up to 218).
 SOPOUCH_FRAMES = [200, 200, 150, 230]
 
-SOFT = [(300, 200), (540, 185), (748, 330), (748, 400), (600, 335), (300, 290)]
+# The current: a band under the top rim that carries the seed on to hole 2, and a wide one from the
+# middle down to hole 4.
+SOFT = [[(300, 140), (480, 120), (490, 175), (300, 200)],
+        [(300, 205), (540, 190), (748, 330), (748, 400), (640, 400), (300, 300)]]
 
 SEED = (232.8, 239.4)
 SEED_RADIUS = 17
@@ -129,7 +132,8 @@ def build(m: Movie) -> None:
         t.walk(name, first, last, stop_end=True)
 
     soft = t.sprite("soft")
-    soft.polygon(SOFT, fill="#81D4FA", alpha=0.45)
+    for band in SOFT:
+        soft.polygon(band, fill="#81D4FA", alpha=0.45)
     hard = t.sprite("hard")
     rim(hard)
 
