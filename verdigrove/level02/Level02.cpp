@@ -15,6 +15,7 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level02/Level02Model.h"
 #include "verdigrove/level02/Level02SoundManager.h"
+#include "verdigrove/level02/scenes/Level02Scene03.h"
 
 namespace verdigrove::level02 {
 
@@ -63,6 +64,7 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {3, SceneTable::of<scenes::Level02Scene03>()},
     };
     return table;
 }
