@@ -106,7 +106,7 @@ def plod_animation(m: Movie, t) -> None:
         p.place(None, flash, hx, hy, at=(first, last), scaleX=0.3, scaleY=0.3, tween=True).key(
             last, scaleX=1.5, scaleY=1.5, alpha=0)
 
-    key = m.symbol("key", kind="shape")
+    key = m.symbol("key")
     key.rect(-18, -6, 36, 12, "#F9A825").circle(-18, 0, 10, "#F9A825")
     for n, (x, y) in enumerate(KEY_PLACES):
         p.place(f"klicPosition{n}", key, x, y, visible=(n == 0))
