@@ -35,11 +35,12 @@ SOFT = [[(300, 140), (480, 120), (490, 175), (300, 200)],
 SEED = (232.8, 239.4)
 SEED_RADIUS = 17
 
-# Creatures: clip, position, radius (the scene's collision radii).
+# Creatures: clip, position, radius (the scene's collision radii). The heavy ones, which knock the
+# seed away, start at the bottom right, off the seed's ways to holes 1 and 2.
 CREATURES = [
     ("entity01", (200, 470), 6), ("entity02", (250, 495), 6), ("entity03", (320, 485), 7),
-    ("entity04", (420, 495), 7), ("entity05", (520, 490), 7), ("entity06", (600, 430), 15),
-    ("entity07", (360, 420), 15), ("entity08", (250, 400), 15), ("entity09", (470, 410), 38),
+    ("entity04", (420, 495), 7), ("entity05", (520, 490), 7), ("entity06", (380, 440), 15),
+    ("entity07", (620, 450), 15), ("entity08", (560, 480), 15), ("entity09", (600, 380), 38),
 ]
 
 # Scene timeline: the rest frame, then the walk in, the key animation, the cheer and the walk out.
