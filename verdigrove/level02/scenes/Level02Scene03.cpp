@@ -133,7 +133,7 @@ void Level02Scene03::partyFrameHandler(platform::Event& event) {
         } else if (atLabel("juchuend")) {
             _gotoFrameAndStop = labelFrame("03-rozcesti");
         } else if (atLabel("03-z-03-do-02end")) {
-            return levelAs()->changeScene(2, 0, true, true, 10000);
+            levelAs()->changeScene(2, 0, true, true, 10000);
         }
     }
     sceneFrameHandler(&event);
