@@ -27,10 +27,12 @@ HOLE_SIZE = 44
 # Frame counts of the hole animations (their rest frames are the scene's, up to 218).
 SOPOUCH_FRAMES = [200, 200, 150, 230]
 
-# The current: a band under the top rim that carries the seed on to hole 2, and a wide one from the
-# middle down to hole 4.
-SOFT = [[(300, 140), (480, 120), (490, 175), (300, 200)],
-        [(300, 205), (540, 190), (748, 330), (748, 400), (640, 400), (300, 300)]]
+# The current: two thin streams that a flicked seed rides, one under the top rim on to hole 2, one
+# from the middle down towards hole 4. They are thin and end short of the rim, so a creature that
+# drifts into one is carried only a little way (its drift builds up while it stays in a stream).
+SOFT = [[(320, 168), (394, 139), (480, 128), (490, 162), (440, 164), (394, 174), (320, 202)],
+        [(330, 221), (421, 227), (508, 246), (563, 270), (605, 295), (650, 325),
+         (650, 361), (605, 331), (563, 306), (508, 282), (421, 263), (330, 257)]]
 
 SEED = (232.8, 239.4)
 SEED_RADIUS = 17

@@ -7,6 +7,7 @@
 
 #include "Scene03TestSupport.h"
 #include "platform/tween/Tweener.h"
+#include "platform/utils/Random.h"
 #include "platform/values/Text.h"
 
 namespace verdigrove::level02::testing {
@@ -318,6 +319,63 @@ TEST_F(Scene03Test, LeavingEndsTheDrawInsOfCreatureAndSeed) {
     EXPECT_EQ(keyShotState(), 0);
     EXPECT_FALSE(platform::Tweener::isTweening(e));
     EXPECT_EQ(s->entitiesTrapped[6], 1);
+}
+
+// The road through the maze as data/scripts/level2-s3.script plays it, step for step, from the
+// arrival from scene 2 to the walk back. The creatures drift freely, as in a game, from a random
+// state in which none of them spoils a flight.
+TEST_F(Scene03Test, TheRoadScriptsStrokesWinKey1) {
+    platform::Random::seed(2);
+    arrive(3, 2);
+    auto s = scene<Maze>();
+    ASSERT_TRUE(s);
+    level()->holdChanges = true;
+    const auto hole = centre("otvor1");
+    const auto at = [&](double dx, double dy) { return platform::Point{hole.x + dx, hole.y + dy}; };
+    const auto press = [&](platform::Point p) { touchBegin(p.x, p.y); };
+    const auto move = [&](platform::Point p) { touchMove(p.x, p.y); };
+    const auto release = [&](platform::Point p) { touchEnd(p.x, p.y); };
+    const auto tapAt = [&](platform::Point p) {
+        press(p);
+        tick();
+        release(p);
+    };
+    const auto park = at(-122, 209);
+
+    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("03-z-02-do-03end"); }));
+    ticks(6);
+    tapAt(at(-260, 450));
+    ticks(5);
+    tapAt(park);
+    struct Flick {
+        platform::Point from;
+        int place;
+    };
+    ticks(5);
+    for (const Flick& f : {Flick{at(-88, 165), 1}, Flick{at(-97, 157), 2}, Flick{at(-100, 146), 3}}) {
+        SCOPED_TRACE(f.place);
+        press(park);
+        ticks(2);
+        move(f.from);
+        ticks(2);
+        move(at(-78, 145));
+        ticks(4);
+        move(park);
+        ticks(2);
+        release(park);
+        // The next step waits for the key at its new place.
+        ASSERT_TRUE(tickUntil([&] { return child(cat("plodAnimation.klicPosition", f.place))->visible(); }, 200));
+        ticks(f.place < 3 ? 31 : 6);
+    }
+    EXPECT_NE(card("bunky").toInt(), 0);
+    tapOn("plodAnimation.button");
+    EXPECT_TRUE(record(3)["keyFound"].toBoolean());
+    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() >= frameOf("juchu"); }, 100));
+    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("03-rozcesti"); }, 100));
+    ticks(8);
+    tapOn("button2");
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 100));
+    EXPECT_EQ(level()->heldChanges.front(), std::make_pair(2, 0));
 }
 
 }  // namespace
