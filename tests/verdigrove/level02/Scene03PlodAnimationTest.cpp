@@ -47,8 +47,9 @@ TEST_F(Scene03PlodAnimationTest, ShotsABAndDCarryTheKeyToTheTapThatWinsKey1) {
         const char* sound;
         int place;
     };
-    for (const Step& step : {Step{TO_HOLE1, "A01", "scene03vystreleni4", 1}, Step{TO_HOLE2, "B01", "scene03vystreleni5", 2},
-                             Step{TO_HOLE4, "D04", "scene03vystreleni7", 3}}) {
+    for (const Step& step :
+         {Step{TO_HOLE1, "A01", "scene03vystreleni4", 1}, Step{TO_HOLE2, "B01", "scene03vystreleni5", 2},
+          Step{TO_HOLE4, "D04", "scene03vystreleni7", 3}}) {
         SCOPED_TRACE(step.shot);
         flick(step.degrees);
         ASSERT_TRUE(tickUntil([&] { return shots()->currentFrame() == shotFrame(step.shot); }, 200));

@@ -113,7 +113,8 @@ TEST_F(Scene03Test, SeatsFromTheSaveAreRestored) {
         int hole;  // 0: none blocked
         double x, y;
     };
-    const Case cases[] = {{1, 1, 305, 95}, {2, 2, 488, 118}, {3, 3, 640, 200}, {4, 4, 685, 354}, {5, 0, 0, 0}};
+    const Case cases[] = {
+        {1, 1, 305, 95}, {2, 2, 488, 118}, {3, 3, 640, 200}, {4, 4, 685, 354}, {5, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         level_.reset();
@@ -364,7 +365,8 @@ TEST_F(Scene03Test, TheRoadScriptsStrokesWinKey1) {
         ticks(2);
         release(park);
         // The next step waits for the key at its new place.
-        ASSERT_TRUE(tickUntil([&] { return child(cat("plodAnimation.klicPosition", f.place))->visible(); }, 200));
+        ASSERT_TRUE(
+            tickUntil([&] { return child(cat("plodAnimation.klicPosition", f.place))->visible(); }, 200));
         ticks(f.place < 3 ? 31 : 6);
     }
     EXPECT_NE(card("bunky").toInt(), 0);

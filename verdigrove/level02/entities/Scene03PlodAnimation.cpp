@@ -141,7 +141,8 @@ void Scene03PlodAnimation::reactToFrame() {
     if (atLabel("G01")) return shotStart('G', "scene03vystreleni4");
     for (int n = 1; n <= 10; ++n) {
         // Label 7 has always named a sound the lists do not bind; it stays silent, as it was.
-        if (atLabel(cat("klicSound", n))) return keySound(n == 7 ? "scene03vystreleni1" : "scene03vystreleni3");
+        if (atLabel(cat("klicSound", n)))
+            return keySound(n == 7 ? "scene03vystreleni1" : "scene03vystreleni3");
     }
     if (atLabel("praskSound")) return shotSounds()->playSound("scene03praskne_micek_o_trn", 11, 0, 0);
     if (atLabel("klic-finalend")) clipRef().stop();
@@ -176,7 +177,7 @@ void Scene03PlodAnimation::klicButtonHandler() {
     state["keyFound"] = true;
     state["keyShotState"] = 4;
     auto scene = sceneAs<Level02Scene03>();
-    scene->level()->animateObjectives("key1", 25, 2);
+    platform::deref(scene->level(), "level").animateObjectives("key1", 25, 2);
     scene->removeTravel();
     shotSounds()->playSound("ziskaji_klic_tesne_pred_juchu", 12, 0, 0);
     // Ends with the scene, should it be left within the second.

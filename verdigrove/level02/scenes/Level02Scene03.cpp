@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/Function.h"
+#include "platform/tween/TweenVars.h"
 #include "platform/tween/Tweener.h"
 #include "platform/tween/TweenerVars.h"
-#include "platform/tween/TweenVars.h"
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/MouseManager.h"
@@ -368,8 +368,9 @@ void Level02Scene03::catchEntity(int i, int hole) {
     otvorTrapped[hole] = true;
     const int n = ++otvorTrappedTotal;
     const double first = 0.4 - n * trapSpeed1;
-    addTween(entities[i], platform::TweenerVars{{"x", h.firstX}, {"y", h.firstY}, {"transition", "easeInQuart"},
-                                                {"time", first}});
+    addTween(entities[i],
+             platform::TweenerVars{
+                 {"x", h.firstX}, {"y", h.firstY}, {"transition", "easeInQuart"}, {"time", first}});
     addTween(entities[i], platform::TweenerVars{{"x", h.seatX},
                                                 {"y", h.seatY},
                                                 {"transition", "easeInQuart"},
@@ -481,8 +482,8 @@ void Level02Scene03::seedFrameHandler() {
         const int blocked = otvorTrappedTotal;
         const double first = 0.4 - blocked * trapSpeed1;
         otvorNasavaSeminko = true;
-        addTween(seed, platform::TweenerVars{{"x", h.firstX}, {"y", h.firstY}, {"transition", "easeInQuart"},
-                                             {"time", first}});
+        addTween(seed, platform::TweenerVars{
+                           {"x", h.firstX}, {"y", h.firstY}, {"transition", "easeInQuart"}, {"time", first}});
         addTween(seed, platform::TweenerVars{{"x", h.seedX},
                                              {"y", h.seedY},
                                              {"transition", "easeInQuart"},
@@ -505,8 +506,8 @@ void Level02Scene03::playAnimation(const std::string& name) {
     seed->setX(SEED_HOME_X);
     seed->setY(SEED_HOME_Y);
     tweenFrom(seed, 1.2,
-              platform::TweenVars{{"scaleX", 0.05}, {"scaleY", 0.05}, {"delay", 0.5}, {"tint", 0xFFFFFF}}.onComplete(
-                  platform::callback(this, &Level02Scene03::seedGrown)));
+              platform::TweenVars{{"scaleX", 0.05}, {"scaleY", 0.05}, {"delay", 0.5}, {"tint", 0xFFFFFF}}
+                  .onComplete(platform::callback(this, &Level02Scene03::seedGrown)));
 }
 
 void Level02Scene03::seedGrown() {
