@@ -241,6 +241,41 @@ TEST_F(Scene03Test, ABlockedHoleNeitherCatchesACreatureNorTakesTheSeed) {
     EXPECT_TRUE(s->seedFreed);
 }
 
+// A push: the creature takes the finger's direction at up to 10 a frame on each axis, rests its
+// wandering for a frame, and cannot be pushed again before the seventh frame after.
+TEST_F(Scene03Test, AFingerPushesACreatureOnceInSevenFrames) {
+    auto s = resumed();
+    ASSERT_TRUE(s);
+    parkCreatures(*s, 0);
+    auto e = s->entities[0];
+    // The creature waits out of the finger's jump to the stroke's start, then stands in its way.
+    const auto stroke = [&](double dx) {
+        e->setX(400);
+        e->setY(450);
+        const auto at = centre("entity01");
+        touchBegin(at.x - dx, at.y - 120);
+        tick();
+        e->setX(400);
+        e->setY(330);
+        s->entitiesVelX[0] = s->entitiesVelY[0] = 0;
+        touchMove(at.x + dx, at.y - 120);
+        tick();
+        touchEnd(at.x + dx, at.y - 120);
+    };
+    ticks(2);
+    stroke(40);
+    EXPECT_EQ(s->entitiesJustHit[0], 5);
+    // Pushed by 14 to the right, limited to 10, then one step's slowing.
+    EXPECT_NEAR(s->entitiesVelX[0], 10 * 0.9, 0.5);
+    EXPECT_NEAR(s->entitiesVelY[0], 0, 0.5);
+    ticks(2);
+    stroke(-40);
+    EXPECT_GT(s->entitiesVelX[0], -1);  // not pushed back
+    ticks(2);
+    stroke(-40);
+    EXPECT_NEAR(s->entitiesVelX[0], -10 * 0.9, 0.5);
+}
+
 // ---- The seed ----
 
 TEST_F(Scene03Test, AStuckSeedMovesOnlyOnceSweptAndThenFallsSlowly) {
