@@ -17,6 +17,7 @@
 #include "verdigrove/level02/Level02SoundManager.h"
 #include "verdigrove/level02/scenes/Level02Scene01.h"
 #include "verdigrove/level02/scenes/Level02Scene02.h"
+#include "verdigrove/level02/scenes/Level02Scene03.h"
 #include "verdigrove/level02/scenes/Level02Scene04.h"
 #include "verdigrove/level02/scenes/Level02Scene05.h"
 #include "verdigrove/level02/scenes/Level02Scene06.h"
@@ -95,6 +96,7 @@ const core::SceneTable& Level02::sceneTable() {
         // clang-format off
         {1, SceneTable::of<scenes::Level02Scene01>()},
         {2, SceneTable::of<scenes::Level02Scene02>()},
+        {3, SceneTable::of<scenes::Level02Scene03>()},
         {4, SceneTable::of<scenes::Level02Scene04>()},
         {5, SceneTable::of<scenes::Level02Scene05>()},
         {6, SceneTable::of<scenes::Level02Scene06>()},
