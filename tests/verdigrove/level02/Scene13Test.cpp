@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Level02TestSupport.h"
+#include "platform/tween/TweenMax.h"
 #include "verdigrove/level02/scenes/Level02Scene13.h"
 
 namespace verdigrove::level02::testing {
