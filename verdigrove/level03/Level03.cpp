@@ -15,6 +15,8 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
+#include "verdigrove/level03/scenes/Level03Scene14.h"
+#include "verdigrove/level03/scenes/Level03Scene15.h"
 
 namespace verdigrove::level03 {
 
@@ -95,6 +97,8 @@ const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
+        {14, SceneTable::of<scenes::Level03Scene14>()},
+        {15, SceneTable::of<scenes::Level03Scene15>()},
     };
     return table;
 }
