@@ -112,8 +112,10 @@ void Scene14Zizala::buttonHandler() {
     auto rest = clip("zizala");
     platform::TweenMax::killTweensOf(pirko);
     tweenTo(pirko, FLIGHT,
-            platform::TweenVars().x(rest->x()).y(rest->y() + HOOK_BELOW).onComplete(
-                platform::callback(this, &Scene14Zizala::initDrag)));
+            platform::TweenVars()
+                .x(rest->x())
+                .y(rest->y() + HOOK_BELOW)
+                .onComplete(platform::callback(this, &Scene14Zizala::initDrag)));
     wormSounds()->playSound("s14pirko_loop", FEATHER_CHANNEL, FEATHER_LOOPS);
     lastDistance = 0;
     movingDistance = 0;
@@ -198,8 +200,11 @@ void Scene14Zizala::mouseUpHandler() {
             platform::TweenVars().frame(1).x(x).y(y).onComplete(
                 platform::callback(this, &Scene14Zizala::wormBack)));
     tweenTo(clip("pirko"), FLIGHT,
-            platform::TweenVars().shortRotation(FEATHER_ROTATION).x(FEATHER_X).y(FEATHER_Y).onComplete(
-                platform::callback(this, &Scene14Zizala::featherBackAfterRelease)));
+            platform::TweenVars()
+                .shortRotation(FEATHER_ROTATION)
+                .x(FEATHER_X)
+                .y(FEATHER_Y)
+                .onComplete(platform::callback(this, &Scene14Zizala::featherBackAfterRelease)));
     setExitsAllowed(true);
     wormSounds()->playSound("s14pustime", TENSION_CHANNEL, 0);
 }

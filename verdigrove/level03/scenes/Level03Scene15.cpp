@@ -133,23 +133,23 @@ void Level03Scene15::kastanWatch() {
     auto kastan = findClip("kastan");
     if (!kastan) return;
     switch (kastan->currentFrame()) {
-    case KASTAN_FALLS:
-        sounds()->playSound("15kastan_pada", CHILD_CHANNEL);
-        break;
-    case KASTAN_DROPS:
-        sounds()->playSound("scene15dite_spadne_do_misky", BOWL_CHANNEL);
-        break;
-    case KASTAN_SITS:
-        sceneRecord(15)["kastanState"] = IN_THE_BOWL;
-        kastan->stop();
-        clip("kastan.vevode")->setVisible(true);
-        // During the walk-in the crossroads' arrival arms the party; a choice made before it would
-        // be cut short by the walk's end.
-        if (currentFrame() == labelFrame("15-rozcesti01")) addPartyListeners();
-        kastan->nextFrame();
-        break;
-    default:
-        break;
+        case KASTAN_FALLS:
+            sounds()->playSound("15kastan_pada", CHILD_CHANNEL);
+            break;
+        case KASTAN_DROPS:
+            sounds()->playSound("scene15dite_spadne_do_misky", BOWL_CHANNEL);
+            break;
+        case KASTAN_SITS:
+            sceneRecord(15)["kastanState"] = IN_THE_BOWL;
+            kastan->stop();
+            clip("kastan.vevode")->setVisible(true);
+            // During the walk-in the crossroads' arrival arms the party; a choice made before it would
+            // be cut short by the walk's end.
+            if (currentFrame() == labelFrame("15-rozcesti01")) addPartyListeners();
+            kastan->nextFrame();
+            break;
+        default:
+            break;
     }
 }
 
