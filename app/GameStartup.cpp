@@ -10,6 +10,7 @@
 #include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/core/verdigroveIpad.h"
 #include "verdigrove/level01/Level01.h"
+#include "verdigrove/level02/Level02.h"
 #include "verdigrove/level03/Level03.h"
 
 namespace verdigrove::app {
@@ -22,6 +23,7 @@ void GameStartup::start() {
     // The runtime learns the packaged extensions from the application's descriptor before launch.
     GameCenterIosExtension::registerExtension();
     verdigrove::level01::Level01::registerLevel();
+    verdigrove::level02::Level02::registerLevel();
     verdigrove::level03::Level03::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
     // The launch has read the packaged artwork; the game cannot run without it.

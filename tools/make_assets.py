@@ -166,7 +166,7 @@ shape("barBack", rect(0, -60, 960, 60, "#000000", 0.5))
 
 INVENTORY_ITEMS = {
     1: ["pirko01", "pirko02", "pirko03", "cink01", "cink02", "cink03", "feathersButton"],
-    2: ["key1", "key2", "key3", "key4", "key5", "key1s", "key2s", "key3s", "key4s", "key5s", "klice"],
+    2: ["klice"],
     3: ["body", "button", "k1", "k2", "k3", "kastan", "kastanIn", "pampeliska", "pampeliskaIn",
         "pampeliskaOut", "plasicka", "rak", "zizala"],
     4: ["banka", "body", "bonzai", "cisla", "dyne", "kurata", "mince", "mince01", "mince02", "mince03",
@@ -181,7 +181,19 @@ shape("sparkle", {"polygon": [[0, -14], [4, -4], [14, 0], [4, 4], [0, 14], [-4, 
                   "fill": "#FFF6B0"})
 clip("ding", frames=10, children=[child(None, "sparkle", scaleX=0.3, scaleY=0.3, tween=True,
                                         keys=[{"frame": 9, "scaleX": 1.2, "scaleY": 1.2, "rotation": 90}])])
-ITEM_SYMBOLS = {"cink01": "ding", "cink02": "ding", "cink03": "ding"}
+# Level 2's key panel: five slots, each an empty-slot silhouette under its key; a key arrives in
+# frames 1-9 and rests on frame 10.
+shape("keyShape", {"polygon": [[-6, -12], [6, -12], [6, 0], [2, 0], [2, 12], [-2, 12], [-2, 0], [-6, 0]],
+                   "fill": "#E0B040"})
+shape("keyHole", {"polygon": [[-6, -12], [6, -12], [6, 0], [2, 0], [2, 12], [-2, 12], [-2, 0], [-6, 0]],
+                  "fill": "#FFFFFF"})
+clip("key", frames=10, stops=[10],
+     children=[child(None, "keyShape", scaleX=0.2, scaleY=0.2, rotation=-90, tween=True,
+                     keys=[{"frame": 9, "scaleX": 1, "scaleY": 1, "rotation": 0}])])
+clip("keySilhouette", children=[child(None, "keyHole")])
+sprite("klice", children=[child(f"key{n}s", "keySilhouette", x=30 * (n - 1)) for n in range(1, 6)]
+       + [child(f"key{n}", "key", x=30 * (n - 1)) for n in range(1, 6)])
+ITEM_SYMBOLS = {"cink01": "ding", "cink02": "ding", "cink03": "ding", "klice": "klice"}
 # Items drawn over another item: each sparkle over its feather slot.
 ITEM_OVER = {"cink01": "pirko01", "cink02": "pirko02", "cink03": "pirko03"}
 
@@ -252,10 +264,20 @@ MAPS_MARKERS = {
     "Map05": [f"m{n}" for n in range(1, 43) if n not in (12, 25, 35, 38)] + ["m17b"],
     "Map06": [],
 }
+# Level 2's location clip: frame n + 1 marks scene n of scenes 1-18 (by its marker), frame 20 the far
+# side of scene 14 and frame 21 a place off the map.
+MAP02_PLACES = 21
+clip("mapList02", frames=MAP02_PLACES, stops=[1],
+     children=[child(None, "mapSheet"),
+               child(None, "dot", x=-400, y=-170,
+                     keys=[{"frame": f, "x": -360 + 40 * (f - 2), "y": -170} for f in range(2, 20)]
+                     + [{"frame": 20, "x": -360 + 40 * 13, "y": -120}, {"frame": 21, "x": 0, "y": 150}])])
+MAP_LISTS = {"Map02": "mapList02"}
+
 # Level 3's maps show frame `currentSceneId` + 1 (scenes 1-25).
 MAP_FRAMES = {"Map03a": 26, "Map03b": 26}
 for name, markers in MAPS_MARKERS.items():
-    children = [child("list", "mapList")]
+    children = [child("list", MAP_LISTS.get(name, "mapList"))]
     for i, marker in enumerate(markers):
         children.append(child(marker, "marker", x=-360 + 40 * (i % 18), y=-200 + 60 * (i // 18)))
     clip(name[0].lower() + name[1:], frames=MAP_FRAMES.get(name, 1), children=children, linkage=name)

@@ -328,6 +328,10 @@ void Level::destroyScene(bool listeners, bool destroyAll) {
 
 void Level::destroy() {
     try {
+        // A map left open: its close tap on the stage must not keep the level alive.
+        TweenMax::killDelayedCallsTo(platform::callback(this, &Level::addMapStageListener));
+        platform::Player::instance().stage().removeEventListener(
+            platform::MouseEvent::CLICK, platform::listener(this, &Level::closeMapaHandler));
         sceneCreated = false;
         sceneTransition = false;
         inGame = false;

@@ -459,6 +459,10 @@ std::shared_ptr<SoundManager> LevelScene::footstepManager() {
     return entry->soundManager();
 }
 
+void LevelScene::allowMenu(bool value) {
+    if (auto app = LevelLoader::instance()->rootApplication) app->setAllowMenu(value);
+}
+
 bool LevelScene::awardCard(const std::string& key) {
     return CardAward::award(*levelAs(), key);
 }

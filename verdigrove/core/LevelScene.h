@@ -299,6 +299,8 @@ class LevelScene : public platform::Sprite {
     void footsteps(int type, int frames = 0);
     // The card award of every level (CardAward) with this scene's level: true when the card was new.
     bool awardCard(const std::string& key);
+    // The shell's in-game menu on or off (held off while a finger drags a control of the scene).
+    static void allowMenu(bool value);
 
     // ---- Fields ----
     std::shared_ptr<LevelModel> _model;

@@ -78,9 +78,12 @@ TEST_F(AssetsTest, EveryClassHasItsKindAndNamedChildren) {
         {"KartaRoh", KartaRoh().create(), true, {}},
         {"Inventory01", Inventory01().create(), false,
          with(bar, {"pirko01", "pirko02", "pirko03", "cink01", "cink02", "cink03", "feathersButton"})},
-        {"Inventory02", Inventory02().create(), false,
-         with(bar, {"key1", "key2", "key3", "key4", "key5", "key1s", "key2s", "key3s", "key4s", "key5s",
-                    "klice"})},
+        {"Inventory02", Inventory02().create(), false, with(bar, {"klice"})},
+        {"Inventory02's key panel",
+         std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+             Inventory02().create()->getChildByName("klice")),
+         false,
+         {"key1", "key2", "key3", "key4", "key5", "key1s", "key2s", "key3s", "key4s", "key5s"}},
         {"Inventory03", Inventory03().create(), false,
          with(bar, {"kastan", "pampeliska", "plasicka", "rak", "zizala"})},
         {"Inventory04", Inventory04().create(), false,
@@ -129,6 +132,14 @@ TEST_F(AssetsTest, FrameLayoutsTheCodeAddresses) {
          std::dynamic_pointer_cast<platform::MovieClip>(bar->getChildByName("mapa")), 62},
         {"map closing from frame 3",
          std::dynamic_pointer_cast<platform::MovieClip>(map->getChildByName("list")), 12},
+        {"level 2's places on the map: scene n at n + 1, 20 and 21 beyond",
+         std::dynamic_pointer_cast<platform::MovieClip>(Map02().create()->getChildByName("list")), 21},
+        {"level 2's key: arriving 1-9, resting on 10",
+         std::dynamic_pointer_cast<platform::MovieClip>(
+             std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                 Inventory02().create()->getChildByName("klice"))
+                 ->getChildByName("key3")),
+         10},
         {"menu fade-in", FadeIntroClass().create(), 17},
         {"menu fade-out", FadeIntroOutClass().create(), 17},
         {"album frame open at 6", Maska().create(), 6},
