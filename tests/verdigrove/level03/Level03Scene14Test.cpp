@@ -87,5 +87,28 @@ TEST_F(Level03Scene14Test, AWormAlreadyTakenIsGoneAndAnswersNothing) {
     EXPECT_TRUE(scene<Level03Scene14>()->travelButtonsAllowed());
 }
 
+// The taps and waits of data/scripts/level3-s14-15.script in scene 14, on the finger as it moves.
+TEST_F(Level03Scene14Test, TheRoadsPullTakesTheWormIntoTheBarAndLeadsBackToScene13) {
+    arrive(14, 13);
+    level()->holdChanges = true;
+    ASSERT_TRUE(tickUntil([&] { return atRest(); }, 60));
+    tick(3);
+    auto button = centre("zizala.button");
+    touchBegin(button.x, button.y);
+    tick(22);
+    touchMove(button.x, button.y - 300);
+    tick(42);
+    touchEnd(button.x, button.y - 300);
+    tick();
+    EXPECT_TRUE(record(14)["zizalaTaken"].toBoolean());
+    EXPECT_FALSE(child("button13")->visible()) << "the feather is not home yet";
+    ASSERT_TRUE(tickUntil([&] { return child("button13")->visible(); }, 100));
+    EXPECT_TRUE(level()->objectivesSprite->getChildByName("zizala")->visible());
+    tick(5);
+    tapOn("button13");
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 60));
+    EXPECT_EQ(level()->heldChanges[0], std::make_pair(13, 0));
+}
+
 }  // namespace
 }  // namespace verdigrove::level03::testing

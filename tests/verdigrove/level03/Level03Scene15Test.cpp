@@ -224,5 +224,24 @@ TEST_F(Level03Scene15Test, LeavingFadesTheChildsChannel) {
     EXPECT_EQ(playing(9), "");
 }
 
+// The taps and waits of data/scripts/level3-s14-15.script in scene 15.
+TEST_F(Level03Scene15Test, TheRoadsFourFailuresAndTheMushroomFreeTheChildAndLeadBackToScene13) {
+    arrive(15, 13);
+    level()->holdChanges = true;
+    for (const char* member : {"l", "v", "p", "m", "h"}) {
+        SCOPED_TRACE(member);
+        ASSERT_TRUE(tickUntil([&] { return shown("skupinkaSelect"); }, 150));
+        tick(5);
+        choose("skupinkaSelect", member);
+        tick(20);
+    }
+    ASSERT_TRUE(tickUntil([&] { return kastanState() == Level03Scene15::FREED; }, 60));
+    tick(5);
+    tapOn("button13");
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 60));
+    EXPECT_EQ(level()->heldChanges[0], std::make_pair(13, 0));
+    EXPECT_EQ(kastanState(), Level03Scene15::FREED);
+}
+
 }  // namespace
 }  // namespace verdigrove::level03::testing

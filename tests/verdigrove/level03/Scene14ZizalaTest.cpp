@@ -174,6 +174,14 @@ TEST_F(Scene14ZizalaTest, ThePulledOutWormArrivesInTheBarAndTheFeatherFliesHomeB
     tick(10);
     EXPECT_EQ(clip("zizala.tahani")->currentFrame(), Scene14Zizala::OUT_FRAME);
     EXPECT_TRUE(shown("zizala.tahani"));
+    // The clip loops on, but a worm taken does not come out again.
+    const int start = worm->labels()->frame("tahaniStart");
+    ASSERT_TRUE(tickUntil([&] { return wormFrame() == start + 1; }, 200));
+    EXPECT_EQ(playing(Scene14Zizala::CRAWL_CHANNEL), "");
+    tapOn("zizala.button");
+    tick(20);
+    EXPECT_TRUE(exitsAllowed());
+    EXPECT_FALSE(worm->enterFrameExecute);
 }
 
 TEST_F(Scene14ZizalaTest, LettingGoSnapsTheWormBackAndTheFeatherHomeAfterWhichItCanBeHookedAgain) {
