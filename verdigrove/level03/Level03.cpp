@@ -22,6 +22,8 @@
 #include "verdigrove/level03/scenes/Level03Scene11.h"
 #include "verdigrove/level03/scenes/Level03Scene12.h"
 #include "verdigrove/level03/scenes/Level03Scene13.h"
+#include "verdigrove/level03/scenes/Level03Scene14.h"
+#include "verdigrove/level03/scenes/Level03Scene15.h"
 
 namespace verdigrove::level03 {
 
@@ -112,6 +114,8 @@ const core::SceneTable& Level03::sceneTable() {
         {11, SceneTable::of<scenes::Level03Scene11>()},
         {12, SceneTable::of<scenes::Level03Scene12>()},
         {13, SceneTable::of<scenes::Level03Scene13>()},
+        {14, SceneTable::of<scenes::Level03Scene14>()},
+        {15, SceneTable::of<scenes::Level03Scene15>()},
         // clang-format on
     };
     return table;
