@@ -11,6 +11,7 @@
 #include "verdigrove/core/verdigroveIpad.h"
 #include "verdigrove/level01/Level01.h"
 #include "verdigrove/level02/Level02.h"
+#include "verdigrove/level03/Level03.h"
 
 namespace verdigrove::app {
 
@@ -23,6 +24,7 @@ void GameStartup::start() {
     GameCenterIosExtension::registerExtension();
     verdigrove::level01::Level01::registerLevel();
     verdigrove::level02::Level02::registerLevel();
+    verdigrove::level03::Level03::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
     // The launch has read the packaged artwork; the game cannot run without it.
     const std::string& error = verdigrove::core::assets::EmbeddedAssets::loadError();

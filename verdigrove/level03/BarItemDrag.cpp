@@ -1,0 +1,61 @@
+#include "verdigrove/level03/BarItemDrag.h"
+
+#include <cmath>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Sprite.h"
+#include "platform/tween/TweenMax.h"
+#include "verdigrove/core/Level.h"
+#include "verdigrove/core/LevelLoader.h"
+#include "verdigrove/core/MenuHandler.h"
+#include "verdigrove/core/MouseManager.h"
+#include "verdigrove/core/RootApplication.h"
+
+namespace verdigrove::level03 {
+
+void BarItemDrag::start(const std::shared_ptr<core::Level>& level, const std::string& iconName) {
+    if (!level || !level->objectivesSprite) return;
+    auto icon = level->objectivesSprite->getChildByName(iconName);
+    if (!icon) return;
+    icon_ = icon;
+    bar_ = level->objectivesSprite;
+    // Whole units, as the icon's home was always kept.
+    home_ = {std::trunc(icon->x()), std::trunc(icon->y())};
+    started_ = true;
+    dragging_ = true;
+    if (auto app = core::LevelLoader::instance()->rootApplication) {
+        if (app->menuHandler) app->menuHandler->hidePanels(true, false);
+    }
+    // The bar slides in and stays while the finger holds the icon.
+    level->inventoryOpen = 4;
+}
+
+void BarItemDrag::follow() {
+    auto icon = icon_.lock();
+    if (!dragging_ || !icon) return;
+    auto bar = bar_.lock();
+    icon->setX(core::MouseManager::mMouseX - GRIP_X);
+    icon->setY(core::MouseManager::mMouseY - (bar ? bar->y() : 0));
+}
+
+bool BarItemDrag::drop(const std::shared_ptr<platform::DisplayObject>& target) {
+    dragging_ = false;
+    auto icon = icon_.lock();
+    return icon && target && icon->hitTestObject(*target);
+}
+
+platform::TweenVars BarItemDrag::homeVars() const {
+    return platform::TweenVars().x(home_.x).y(home_.y);
+}
+
+void BarItemDrag::restore() {
+    dragging_ = false;
+    auto icon = icon_.lock();
+    if (!started_ || !icon) return;
+    platform::TweenMax::killTweensOf(icon);
+    icon->setX(home_.x);
+    icon->setY(home_.y);
+    started_ = false;
+}
+
+}  // namespace verdigrove::level03
