@@ -49,6 +49,25 @@ int Level03Scene04::poseFrame(int step) {
     return std::clamp(step + REST_POSE, FIRST_POSE, LAST_POSE);
 }
 
+Level03Scene04::Flight Level03Scene04::flightPath(const std::function<double()>& random, size_t seedsLeft) {
+    const int x1 = truncated(random() * 300 + 330);
+    const int y1 = truncated(random() * 150 + 225);
+    const int x2 = x1 + truncated(random() * 400 - 200);
+    const int y2 = y1 + truncated(random() * 400 - 200);
+    const int x3 = x2 + truncated(random() * 400 - 200);
+    const int y3 = y2 + truncated(random() * 400 - 200);
+    // Out of the picture on the side and edge the curve heads for.
+    const int x4 = x3 < 481 ? -40 : 1000;
+    const int y4 = y3 < 301 ? 20 : 620;
+    Flight flight;
+    flight.points = {{double(x1), double(y1)},
+                     {double(x2), double(y2)},
+                     {double(x3), double(y3)},
+                     {double(x4), double(y4)}};
+    flight.seed = static_cast<size_t>(std::floor(random() * static_cast<double>(seedsLeft)));
+    return flight;
+}
+
 void Level03Scene04::enterSceneHandler(bool moveToNextFrame) {
     LevelScene::enterSceneHandler(moveToNextFrame);
     if (moveToNextFrame) return;
@@ -162,17 +181,8 @@ void Level03Scene04::blowSeed() {
         manager->fadeInSound(1, "scene04odlitava_chmiri", FLIGHT_CHANNEL, SCENE04_FLIGHT_LOOPS, false, 1);
     }
 
-    auto r = [] { return platform::Random::random(); };
-    const int x1 = truncated(r() * 300 + 330);
-    const int y1 = truncated(r() * 150 + 225);
-    const int x2 = x1 + truncated(r() * 400 - 200);
-    const int y2 = y1 + truncated(r() * 400 - 200);
-    const int x3 = x2 + truncated(r() * 400 - 200);
-    const int y3 = y2 + truncated(r() * 400 - 200);
-    const int x4 = x3 < 481 ? -40 : 1000;
-    const int y4 = y3 < 301 ? 20 : 620;
-    const auto index = static_cast<size_t>(std::floor(r() * static_cast<double>(padavky.size())));
-    const auto [seed, n] = padavky.at(index);
+    const auto flight = flightPath(platform::Random::random, padavky.size());
+    const auto [seed, n] = padavky.at(flight.seed);
 
     // Into the scene movie, where it flies in stage units.
     auto pampeliska = clip("pampeliska");
@@ -184,13 +194,12 @@ void Level03Scene04::blowSeed() {
     movie().addChild(seed);
     tweenTo(seed, SEED_FLIGHT,
             platform::TweenVars()
-                .bezier({{double(x1), double(y1)}, {double(x2), double(y2)}, {double(x3), double(y3)},
-                         {double(x4), double(y4)}})
+                .bezier(flight.points)
                 .orientToBezier(true)
                 .onComplete(platform::callback(this, &Level03Scene04::seedLandedHandler)));
 
     sceneRecord(4)[seedKey(n)] = true;
-    padavky.erase(padavky.begin() + static_cast<std::ptrdiff_t>(index));
+    padavky.erase(padavky.begin() + static_cast<std::ptrdiff_t>(flight.seed));
     if (padavky.empty()) {
         armHead();
         rDown("pampeliska.drag", platform::callback(this, &Level03Scene04::dragStartHandler));
@@ -253,7 +262,8 @@ void Level03Scene04::removeListeners() {
     mm->rMove(platform::callback(this, &Level03Scene04::dragMoveHandler));
     mm->rEnd(platform::callback(this, &Level03Scene04::dragStopHandler));
     rEnd(&Level03Scene04::hideTravelButtons);
-    if (findClip("pampeliska")) rDown("pampeliska.drag", platform::callback(this, &Level03Scene04::dragStartHandler));
+    if (findClip("pampeliska"))
+        rDown("pampeliska.drag", platform::callback(this, &Level03Scene04::dragStartHandler));
     rClick("button3", &Level03Scene04::button3ClickHandler);
     rClick("pampeliska.kouleButton", &Level03Scene04::pampeliskaClickHandler);
     auto console = pellvar::utils::Console::getInstance();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/events/Event.h"
+#include "platform/geom/Point.h"
 #include "verdigrove/level03/scenes/Level03SceneBase.h"
 
 namespace platform {
@@ -44,6 +46,14 @@ class Level03Scene04 : public Level03SceneBase {
 
     // A seed still on the ball: its clip and its number 1 … 19.
     using Seed = std::pair<std::shared_ptr<platform::MovieClip>, int>;
+    // A seed's flight: the four points of its curve (the last outside the picture) and which of the
+    // seeds left on the ball flies.
+    struct Flight {
+        std::vector<platform::Point> points;
+        size_t seed = 0;
+    };
+    // The flight from seven draws of `random` (uniform in [0, 1)), for a ball of `seedsLeft` seeds.
+    static Flight flightPath(const std::function<double()>& random, size_t seedsLeft);
 
   private:
     void partyFrameHandler(platform::Event& event);
