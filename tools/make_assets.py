@@ -197,6 +197,49 @@ ITEM_SYMBOLS = {"cink01": "ding", "cink02": "ding", "cink03": "ding", "klice": "
 # Items drawn over another item: each sparkle over its feather slot.
 ITEM_OVER = {"cink01": "pirko01", "cink02": "pirko02", "cink03": "pirko03"}
 
+# Level 3's bar: the children counter (kastanIn appears in 1-34 and rests on 35; each slot k1-k3 is
+# empty on 1, fills in 2-15 and rests on 16), the dandelion (arriving 1-9, resting 10; leaving 1-12,
+# gone 13) and three item icons that arrive from 1 and leave from their second span, each with a
+# wiggling `body`: zizala 1-18 / 19 / 20-27 / 28, body 30; rak 1-43 / 44 / 45-62 / 63, body 7;
+# plasicka 1-32 / 33 / 34-56 / 57, body 7.
+shape("chestnut", circle(0, 0, 9, "#8B4A2B"))
+shape("chestnutHole", circle(0, 0, 9, "#FFFFFF", 0.3))
+clip("counterIn", frames=35, stops=[35],
+     children=[child(None, "chestnutHole", x=-20 + 20 * n, alpha=0, tween=True,
+                     keys=[{"frame": 34, "alpha": 1}]) for n in range(3)])
+clip("counterSlot", frames=16, stops=[16],
+     children=[child(None, "chestnut", scaleX=0.1, scaleY=0.1, alpha=0, tween=True,
+                     keys=[{"frame": 2, "alpha": 1}, {"frame": 15, "scaleX": 1, "scaleY": 1}])])
+clip("kastanCounter", children=[child("kastanIn", "counterIn")]
+     + [child(f"k{n}", "counterSlot", x=-40 + 20 * n) for n in range(1, 4)])
+shape("seedHead", circle(0, 0, 11, "#F4F1E0"))
+clip("seedHeadIn", frames=10, stops=[10],
+     children=[child(None, "seedHead", scaleX=0.1, scaleY=0.1, tween=True,
+                     keys=[{"frame": 9, "scaleX": 1, "scaleY": 1}])])
+clip("seedHeadOut", frames=13, stops=[13],
+     children=[child(None, "seedHead", tween=True, keys=[{"frame": 12, "y": -40, "alpha": 0}])])
+clip("dandelionIcon", children=[child("pampeliskaIn", "seedHeadIn"), child("pampeliskaOut", "seedHeadOut")])
+
+
+def item_icon(sid, colour, arrived, left, wiggle):
+    """An item icon of level 3: arriving 1..arrived, resting, leaving to `left`, gone after it."""
+    shape(f"{sid}Shape", {"ellipse": [-14, -8, 28, 16], "fill": colour})
+    clip(f"{sid}Body", frames=wiggle,
+         children=[child(None, f"{sid}Shape", tween=True,
+                         keys=[{"frame": wiggle // 2 + 1, "rotation": 12}, {"frame": wiggle, "rotation": 0}])])
+    clip(sid, frames=left + 1, stops=[arrived + 1, left + 1],
+         children=[child("body", f"{sid}Body", scaleX=0.1, scaleY=0.1, tween=True,
+                         keys=[{"frame": arrived, "scaleX": 1, "scaleY": 1},
+                               {"frame": arrived + 2}, {"frame": left, "y": -40, "alpha": 0}])])
+
+
+item_icon("wormIcon", "#C97B84", 18, 27, 30)
+item_icon("crabIcon", "#D9572B", 43, 62, 7)
+item_icon("beetleIcon", "#3B6E8F", 32, 56, 7)
+INVENTORY_ITEMS[3] = ["kastan", "pampeliska", "plasicka", "rak", "zizala"]
+ITEM_SYMBOLS.update({"kastan": "kastanCounter", "pampeliska": "dandelionIcon", "plasicka": "beetleIcon",
+                     "rak": "crabIcon", "zizala": "wormIcon"})
+
 for level, items in INVENTORY_ITEMS.items():
     children = [child(None, "barBack"),
                 child("karty", "kartyButton", x=40, y=-30),
@@ -231,11 +274,13 @@ clip("mapList02", frames=MAP02_PLACES, stops=[1],
                      + [{"frame": 20, "x": -360 + 40 * 13, "y": -120}, {"frame": 21, "x": 0, "y": 150}])])
 MAP_LISTS = {"Map02": "mapList02"}
 
+# Level 3's maps show frame `currentSceneId` + 1 (scenes 1-25).
+MAP_FRAMES = {"Map03a": 26, "Map03b": 26}
 for name, markers in MAPS_MARKERS.items():
     children = [child("list", MAP_LISTS.get(name, "mapList"))]
     for i, marker in enumerate(markers):
         children.append(child(marker, "marker", x=-360 + 40 * (i % 18), y=-200 + 60 * (i // 18)))
-    clip(name[0].lower() + name[1:], children=children, linkage=name)
+    clip(name[0].lower() + name[1:], frames=MAP_FRAMES.get(name, 1), children=children, linkage=name)
 
 # ---- The menu's fades: 17 frames each, from and to black. ----
 clip("fadeIntro", frames=17, stops=[17],

@@ -30,6 +30,18 @@
 #include "verdigrove/level02/scenes/Level02Scene26.h"
 #include "verdigrove/level02/scenes/Level02Scene27.h"
 #include "verdigrove/level02/scenes/Level02Scene28.h"
+#include "verdigrove/level02/scenes/Level02Scene06.h"
+#include "verdigrove/level02/scenes/Level02Scene07.h"
+#include "verdigrove/level02/scenes/Level02Scene01.h"
+#include "verdigrove/level02/scenes/Level02Scene02.h"
+#include "verdigrove/level02/scenes/Level02Scene04.h"
+#include "verdigrove/level02/scenes/Level02Scene05.h"
+#include "verdigrove/level02/scenes/Level02Scene23.h"
+#include "verdigrove/level02/scenes/Level02Scene24.h"
+#include "verdigrove/level02/scenes/Level02Scene29.h"
+#include "verdigrove/level02/scenes/Level02Scene30.h"
+#include "verdigrove/level02/scenes/Level02Scene15.h"
+#include "verdigrove/level02/scenes/Level02Scene16.h"
 
 namespace verdigrove::level02 {
 
@@ -78,6 +90,12 @@ const core::SceneTable& Level02::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level02SceneNN>()},
+        {1, SceneTable::of<scenes::Level02Scene01>()},
+        {2, SceneTable::of<scenes::Level02Scene02>()},
+        {4, SceneTable::of<scenes::Level02Scene04>()},
+        {5, SceneTable::of<scenes::Level02Scene05>()},
+        {6, SceneTable::of<scenes::Level02Scene06>()},
+        {7, SceneTable::of<scenes::Level02Scene07>()},
         {8, SceneTable::of<scenes::Level02Scene08>()},
         {9, SceneTable::of<scenes::Level02Scene09>()},
         {10, SceneTable::of<scenes::Level02Scene10>()},
@@ -85,14 +103,20 @@ const core::SceneTable& Level02::sceneTable() {
         {12, SceneTable::of<scenes::Level02Scene12>()},
         {13, SceneTable::of<scenes::Level02Scene13>()},
         {14, SceneTable::of<scenes::Level02Scene14>()},
+        {15, SceneTable::of<scenes::Level02Scene15>()},
+        {16, SceneTable::of<scenes::Level02Scene16>()},
         {19, SceneTable::of<scenes::Level02Scene19>()},
         {20, SceneTable::of<scenes::Level02Scene20>()},
         {21, SceneTable::of<scenes::Level02Scene21>()},
         {22, SceneTable::of<scenes::Level02Scene22>()},
+        {23, SceneTable::of<scenes::Level02Scene23>()},
+        {24, SceneTable::of<scenes::Level02Scene24>()},
         {25, SceneTable::of<scenes::Level02Scene25>()},
         {26, SceneTable::of<scenes::Level02Scene26>()},
         {27, SceneTable::of<scenes::Level02Scene27>()},
         {28, SceneTable::of<scenes::Level02Scene28>()},
+        {29, SceneTable::of<scenes::Level02Scene29>()},
+        {30, SceneTable::of<scenes::Level02Scene30>()},
     };
     return table;
 }

@@ -53,6 +53,8 @@ constexpr int SECOND_SOUND_DELAY = 8;
 // the level's `isAnimating` while one of their animations runs.
 struct ItemIcon {
     const char* name;
+    // The frame a bar rebuilt from a save shows.
+    int restored;
     int arrived;
     int leaving;
     int left;
@@ -60,7 +62,7 @@ struct ItemIcon {
     int animating;
 };
 constexpr ItemIcon ICONS[] = {
-    {"zizala", 18, 20, 27, 30, 10}, {"rak", 43, 45, 62, 7, 20}, {"plasicka", 32, 34, 56, 7, 30}};
+    {"zizala", 18, 18, 20, 27, 30, 10}, {"rak", 44, 43, 45, 62, 7, 20}, {"plasicka", 33, 32, 34, 56, 7, 30}};
 
 bool knownOpenMode(int open) {
     return open >= -1 && open <= 6;
@@ -270,7 +272,7 @@ void Level03::initObjectives(const std::string& target) {
         if (levelModel().holds(icon.name)) {
             clip->setVisible(true);
             body->setVisible(true);
-            clip->gotoAndStop(icon.arrived);
+            clip->gotoAndStop(icon.restored);
             body->gotoAndStop(1);
             addBodyHover(icon.name);
         } else {

@@ -1,6 +1,7 @@
 #include "verdigrove/level02/entities/Scene11Tykve.h"
 
 #include "platform/timeline/MovieClip.h"
+#include "platform/values/Text.h"
 #include "platform/values/Value.h"
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/LevelScene.h"

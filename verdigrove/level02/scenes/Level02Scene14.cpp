@@ -211,7 +211,7 @@ void Level02Scene14::klicButtonClickHandler() {
     auto manager = sounds();
     manager->playSound("scene23prilet", 2, 0, 0);
     manager->setLoopedMusic(false);
-    if (auto root = core::LevelLoader::instance()->rootApplication) root->setAllowMenu(false);
+    allowMenu(false);
 }
 
 void Level02Scene14::zamokButtonClickHandler2() {

@@ -1,0 +1,111 @@
+// Dragging an item icon out of level 3's bar: the home noted at the start, the bar held open, the
+// icon under the finger, the drop's box test, and the icon home at teardown whenever a drag started.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Level03TestSupport.h"
+#include "platform/display/Sprite.h"
+#include "platform/tween/TweenMax.h"
+#include "verdigrove/level03/BarItemDrag.h"
+
+namespace verdigrove::level03::testing {
+namespace {
+
+class BarItemDragTest : public Level03SceneTest {
+  protected:
+    void SetUp() override {
+        Level03SceneTest::SetUp();
+        level = std::make_shared<Level03>();
+        level->model = model = std::make_shared<Level03Model>();
+        model->scenes[14]["zizalaTaken"] = true;
+        level->createObjectives("");
+        icon = level->objectivesSprite->getChildByName("zizala");
+        target = std::make_shared<platform::Sprite>();
+        target->graphics().beginFill(0);
+        target->graphics().drawRect(0, 0, 100, 100);
+        target->setX(600);
+        target->setY(300);
+        level->objectivesSprite->addChild(target);
+    }
+    void TearDown() override {
+        level->destroy();
+        level.reset();
+        Level03SceneTest::TearDown();
+    }
+    static void finger(double x, double y) {
+        core::MouseManager::mMouseX = x;
+        core::MouseManager::mMouseY = y;
+    }
+
+    std::shared_ptr<Level03> level;
+    std::shared_ptr<Level03Model> model;
+    std::shared_ptr<platform::DisplayObject> icon;
+    std::shared_ptr<platform::Sprite> target;
+    BarItemDrag drag;
+};
+
+TEST_F(BarItemDragTest, TheIconFollowsTheFingerAndABoxOverlapIsAHit) {
+    icon->setX(480.7);
+    icon->setY(-30);
+    drag.start(level, "zizala");
+    EXPECT_TRUE(drag.started());
+    EXPECT_TRUE(drag.dragging());
+    EXPECT_EQ(drag.icon(), icon);
+    EXPECT_DOUBLE_EQ(drag.home().x, 480);
+    EXPECT_DOUBLE_EQ(drag.home().y, -30);
+    EXPECT_EQ(level->inventoryOpen, 4);
+    EXPECT_EQ(root->menu().count("hidePanels true false"), 1u);
+
+    level->objectivesSprite->setY(45);
+    finger(655, 395);
+    drag.follow();
+    EXPECT_DOUBLE_EQ(icon->x(), 600);
+    EXPECT_DOUBLE_EQ(icon->y(), 350);
+    EXPECT_TRUE(drag.drop(target));
+    EXPECT_FALSE(drag.dragging());
+}
+
+TEST_F(BarItemDragTest, AMissGoesHomeAndTeardownPutsTheIconHomeWheneverADragStarted) {
+    icon->setX(0);
+    icon->setY(0);
+    drag.start(level, "zizala");
+    finger(100, 100);
+    drag.follow();
+    EXPECT_FALSE(drag.drop(target));
+    EXPECT_FALSE(drag.drop(nullptr));
+    platform::TweenMax::to(icon, BarItemDrag::HOME_TIME, drag.homeVars());
+    advance(0.6);
+    EXPECT_DOUBLE_EQ(icon->x(), 0);
+    EXPECT_DOUBLE_EQ(icon->y(), 0);
+
+    // Left mid-drag: home at once, even a home of 0, the flight home stopped.
+    drag.start(level, "zizala");
+    finger(300, 200);
+    drag.follow();
+    platform::TweenMax::to(icon, 5, platform::TweenVars().x(900));
+    drag.restore();
+    EXPECT_DOUBLE_EQ(icon->x(), 0);
+    EXPECT_DOUBLE_EQ(icon->y(), 0);
+    advance(1);
+    EXPECT_DOUBLE_EQ(icon->x(), 0);
+
+    // No drag in this visit: the bar is left alone.
+    BarItemDrag unused;
+    icon->setX(123);
+    unused.restore();
+    EXPECT_DOUBLE_EQ(icon->x(), 123);
+    EXPECT_FALSE(unused.drop(target));
+}
+
+TEST_F(BarItemDragTest, NoBarOrNoIconStartsNothing) {
+    drag.start(level, "nothing");
+    EXPECT_FALSE(drag.started());
+    EXPECT_EQ(level->inventoryOpen, 0);
+    drag.start(nullptr, "zizala");
+    EXPECT_FALSE(drag.started());
+}
+
+}  // namespace
+}  // namespace verdigrove::level03::testing
