@@ -44,7 +44,6 @@ TEST_F(Scene02Test, TheFirstArrivalPlaysTheOpeningAndFindsTheCardAtTheCrossroads
 
 TEST_F(Scene02Test, ARestoreBeforeTheFirstStandReplaysTheOpeningFromItsFirstCue) {
     resume(2);
-    tick();
     // The jump's own frame is shown to the frame handler: the cue's row runs.
     EXPECT_EQ(playing(11), "02prestane_chroustat");
     tick(8);

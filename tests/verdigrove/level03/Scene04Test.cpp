@@ -250,15 +250,16 @@ TEST_F(Scene04Test, LeavingWhileSeedsFlyEndsTheirFlightsAndTheFlightSoundsFade) 
     EXPECT_EQ(seedsGone(), 2);
 }
 
-TEST_F(Scene04Test, TheFlightSoundFadesFourSecondsAfterTheFingerLifts) {
+TEST_F(Scene04Test, TheFlightSoundFadesAwayAfterTheFingerLifts) {
     standInScene4();
     grabStalk();
     moveTo(atStep(20));
     letGo(atStep(20));
     tick(90);
-    EXPECT_TRUE(sounds()->hasChannel(Level03Scene04::FLIGHT_CHANNEL));
-    tick(60);
-    EXPECT_FALSE(sounds()->hasChannel(Level03Scene04::FLIGHT_CHANNEL));
+    EXPECT_DOUBLE_EQ(sounds()->getVolume(Level03Scene04::FLIGHT_CHANNEL), 1);
+    // 4 s after the finger lifted the fade begins; the seed's landing at 5 s keeps it fading.
+    tick(80);
+    EXPECT_DOUBLE_EQ(sounds()->getVolume(Level03Scene04::FLIGHT_CHANNEL), 0);
 }
 
 TEST_F(Scene04Test, TheFirstArrivalWalksInOnTheTimelineAndCountsAsVisitedAtTheCrossroads) {

@@ -19,6 +19,11 @@ void Level03Scene02::enterSceneHandler(bool moveToNextFrame) {
     manager->playFirstPartMusic(2);
     initializeTravelButtons({clip<platform::Sprite>("button1"), clip<platform::Sprite>("button3")}, true);
 
+    // The crunching and the frame handler come before the entry: a restore's jump to "s1" shows its
+    // frame to the handler inside the jump, and the cue stops the crunching.
+    manager->playSound("scene02chroustani_zlounu", CRUNCH_CHANNEL, CRUNCH_LOOPS, 0);
+    listen(platform::Event::FRAME_CONSTRUCTED, &Level03Scene02::partyFrameHandler);
+
     const auto& record = sceneRecord();
     const int previous = record["previousSceneId"].toInt();
     const bool visited = sceneRecord(2)["visited"].toBoolean();
@@ -35,8 +40,6 @@ void Level03Scene02::enterSceneHandler(bool moveToNextFrame) {
     } else if (previous == 3) {
         gotoF("02-z-03-do-02", true);
     }
-    manager->playSound("scene02chroustani_zlounu", CRUNCH_CHANNEL, CRUNCH_LOOPS, 0);
-    listen(platform::Event::FRAME_CONSTRUCTED, &Level03Scene02::partyFrameHandler);
 }
 
 void Level03Scene02::partyFrameHandler(platform::Event& event) {
