@@ -103,12 +103,9 @@ const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
-        {1, SceneTable::of<scenes::Level03Scene01>()},
-        {2, SceneTable::of<scenes::Level03Scene02>()},
-        {3, SceneTable::of<scenes::Level03Scene03>()},
-        {4, SceneTable::of<scenes::Level03Scene04>()},
-        {5, SceneTable::of<scenes::Level03Scene05>()},
-        {6, SceneTable::of<scenes::Level03Scene06>()},
+        {1, SceneTable::of<scenes::Level03Scene01>()}, {2, SceneTable::of<scenes::Level03Scene02>()},
+        {3, SceneTable::of<scenes::Level03Scene03>()}, {4, SceneTable::of<scenes::Level03Scene04>()},
+        {5, SceneTable::of<scenes::Level03Scene05>()}, {6, SceneTable::of<scenes::Level03Scene06>()},
     };
     return table;
 }
