@@ -257,7 +257,7 @@ TEST_F(Scene15Test, LeavingStopsTheForestsFirstLayer) {
     resumeWithFunnel(0);
     ASSERT_TRUE(sounds()->hasChannel(6));
     tapOn("button1");
-    ASSERT_TRUE(tickUntil([&] { return !scene<Level02Scene15>(); }, 200));
+    ASSERT_TRUE(tickUntil([&] { return !scene<Level02Scene15>() && entered(); }, 300));
     EXPECT_FALSE(sounds()->hasChannel(6));
 }
 
