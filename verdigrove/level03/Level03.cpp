@@ -15,6 +15,12 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
+#include "verdigrove/level03/scenes/Level03Scene01.h"
+#include "verdigrove/level03/scenes/Level03Scene02.h"
+#include "verdigrove/level03/scenes/Level03Scene03.h"
+#include "verdigrove/level03/scenes/Level03Scene04.h"
+#include "verdigrove/level03/scenes/Level03Scene05.h"
+#include "verdigrove/level03/scenes/Level03Scene06.h"
 #include "verdigrove/level03/scenes/Level03Scene07.h"
 #include "verdigrove/level03/scenes/Level03Scene08.h"
 #include "verdigrove/level03/scenes/Level03Scene09.h"
@@ -107,6 +113,12 @@ const core::SceneTable& Level03::sceneTable() {
     static const SceneTable table{
         // One row per scene, in the order of the ids (kept one to a line for merging).
         // clang-format off
+        {1, SceneTable::of<scenes::Level03Scene01>()},
+        {2, SceneTable::of<scenes::Level03Scene02>()},
+        {3, SceneTable::of<scenes::Level03Scene03>()},
+        {4, SceneTable::of<scenes::Level03Scene04>()},
+        {5, SceneTable::of<scenes::Level03Scene05>()},
+        {6, SceneTable::of<scenes::Level03Scene06>()},
         {7, SceneTable::of<scenes::Level03Scene07>()},
         {8, SceneTable::of<scenes::Level03Scene08>()},
         {9, SceneTable::of<scenes::Level03Scene09>()},
