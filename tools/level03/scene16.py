@@ -50,7 +50,7 @@ def build(m: Movie) -> None:
         body = m.symbol(f"{name}Swing", kind="shape")
         body.ellipse(-12, -10, 24, 30, "#B7950B")
         pear.place(None, body, tween=True).key(4, rotation=20, tween=True).key(PEAR_FRAMES, rotation=0)
-    body = m.symbol("komarBody", kind="shape")
+    body = m.symbol("komarBody")
     body.ellipse(-18, -10, 36, 20, "#34495E").text("komar", -18, -10, 60, 14, size=9)
     flight = komar.place(None, body, 300, -180, at=(FLIGHT[1], FLIGHT[2]), tween=True)
     flight.key(FLIGHT[2], x=-60, y=-40)
@@ -70,7 +70,9 @@ def build(m: Movie) -> None:
         run.walk(name, first, last, stop_end=True)
     party = m.symbol("party", kind="shape")
     party.rect(-30, -60, 60, 60, "#8E5572")
-    p = run.place(None, party, *PARTY)
+    p = run.place(None, party, *ARRIVALS[walks[0][0]], tween=True)  # its state is the first walk's start
     for name, first, last in walks:
         start, end = (ARRIVALS[name], PARTY) if name in ARRIVALS else (PARTY, DEPARTURES[name])
-        p.key(first, x=start[0], y=start[1], tween=True).key(last, x=end[0], y=end[1])
+        if first > 1:
+            p.key(first, x=start[0], y=start[1], tween=True)
+        p.key(last, x=end[0], y=end[1])

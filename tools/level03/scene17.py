@@ -68,7 +68,7 @@ def build(m: Movie) -> None:
     # The grasshopper and its leaves, in the scene's coordinates.
     skakavec = t.clip("skakavec", 0, 0, frames=1 + len(HOPS) * HOP, art=False)
     skakavec.stop(1)
-    body = m.symbol("skakavecBody", kind="shape")
+    body = m.symbol("skakavecBody")
     body.ellipse(-20, -12, 40, 24, "#58D68D").text("skakavec", -20, -12, 60, 14, size=9)
     pose = skakavec.place(None, body, *LEAF_STEMS["A"])
     cue = 1
@@ -108,15 +108,17 @@ def build(m: Movie) -> None:
     # The party on the scene's timeline during the episode.
     party = m.symbol("party", kind="shape")
     party.rect(-30, -60, 60, 60, "#8E5572")
-    jump = t.place(None, party, *PLACES["17-rozcesti01"], at=(EPISODE[0][1], OUT[2]))
+    jump = t.place(None, party, *PLACES["17-rozcesti01"], at=(EPISODE[0][1], OUT[2]), tween=True)
     for (name, first, last), place in zip(EPISODE[:3], PLACES.values()):
-        jump.key(first, x=place[0], y=place[1], tween=True).key(last, x=HOLE[0], y=HOLE[1] - 40)
+        if first > EPISODE[0][1]:
+            jump.key(first, x=place[0], y=place[1], tween=True)
+        jump.key(last, x=HOLE[0], y=HOLE[1] - 40)
     rest = PLACES["17-rozcesti03"]
     jump.key(OUT[1], x=HOLE[0], y=HOLE[1] - 40, tween=True).key(OUT[2], x=rest[0], y=rest[1])
 
     walks = [*ARRIVALS, *DEPARTURES]
     run = t.clip("run", 0, 0, frames=len(walks) * WALK, art=False)
-    p = run.place(None, party, *PLACES["17-rozcesti01"])
+    p = run.place(None, party, *ARRIVALS[walks[0]][0], tween=True)  # its state is the first walk's start
     for i, name in enumerate(walks):
         first, last = 1 + i * WALK, (i + 1) * WALK
         run.walk(name, first, last, stop_end=True)
@@ -126,4 +128,6 @@ def build(m: Movie) -> None:
         else:
             rest, edge = DEPARTURES[name]
             start, end = PLACES[rest], edge
-        p.key(first, x=start[0], y=start[1], tween=True).key(last, x=end[0], y=end[1])
+        if first > 1:
+            p.key(first, x=start[0], y=start[1], tween=True)
+        p.key(last, x=end[0], y=end[1])

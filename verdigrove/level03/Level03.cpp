@@ -15,6 +15,8 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
+#include "verdigrove/level03/scenes/Level03Scene16.h"
+#include "verdigrove/level03/scenes/Level03Scene17.h"
 
 namespace verdigrove::level03 {
 
@@ -97,6 +99,8 @@ const core::SceneTable& Level03::sceneTable() {
     using core::SceneTable;
     static const SceneTable table{
         // One row per scene, in the order of the ids: {N, SceneTable::of<scenes::Level03SceneNN>()},
+        {16, SceneTable::of<scenes::Level03Scene16>()},
+        {17, SceneTable::of<scenes::Level03Scene17>()},
     };
     return table;
 }
