@@ -14,9 +14,9 @@ PLACES = {"17-rozcesti01": (300, 470), "17-rozcesti02": (520, 500), "17-rozcesti
 EPISODE = [("17-skakavec01", 7, 12), ("17-skakavec02", 13, 18), ("17-skakavec03", 19, 24),
            ("17-skakavec-u-diry01", 25, 32)]
 NORA = 35  # "17-skakavec-nora01"
-NORA_STOP1, VETVICKA, NORA_STOP2, END = 40, 43, 48, 55
-OUT = ("17-skakavec-u-diry02", 58, 65)
-BURROW = (33, 57)
+NORA_STOP1, VETVICKA, NORA_STOP2, END = 40, 43, 48, 66
+OUT = ("17-skakavec-u-diry02", 70, 77)
+BURROW = (33, 69)
 
 WALK = 8
 # Each walk with the edge of the screen where it starts (arrivals) or ends (departures) and the

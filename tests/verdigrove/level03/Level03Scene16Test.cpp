@@ -37,10 +37,17 @@ TEST_F(Level03Scene16Test, TheArrivalWalkFollowsTheSceneAndTheExitIdOfScene17) {
         int exitId;
         const char* walk;
     };
-    const Case cases[] = {{10, 0, "16-z-10-do-16"},   {10, 5, "16-z-10-do-16"},   {17, 0, "16-z-17-do-16A"},
-                          {17, 1, "16-z-17-do-16AA"}, {17, 2, "16-z-17-do-16B"},  {17, 3, "16-z-17-do-16BB"},
-                          {17, 4, ""},                {17, -1, ""},               {20, 2, "16-z-20-do-16"},
-                          {16, 0, ""},                {9, 0, ""}};
+    const Case cases[] = {{10, 0, "16-z-10-do-16"},
+                          {10, 5, "16-z-10-do-16"},
+                          {17, 0, "16-z-17-do-16A"},
+                          {17, 1, "16-z-17-do-16AA"},
+                          {17, 2, "16-z-17-do-16B"},
+                          {17, 3, "16-z-17-do-16BB"},
+                          {17, 4, ""},
+                          {17, -1, ""},
+                          {20, 2, "16-z-20-do-16"},
+                          {16, 0, ""},
+                          {9, 0, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.previous << "/" << c.exitId);
         EXPECT_EQ(Level03Scene16::arrivalWalk(c.previous, c.exitId), c.walk);

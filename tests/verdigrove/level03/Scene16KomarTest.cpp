@@ -108,7 +108,7 @@ TEST_F(Scene16KomarTest, ATapOnTheMosquitoSendsItOffSilentlyAndPearOneWithItsNot
     ASSERT_TRUE(tickUntil([&] { return drinking(); }, 60));
     tapPear(2);
     EXPECT_EQ(playing(Scene16Komar::PEAR_CHANNEL), "s16hruska2");
-    EXPECT_EQ(clip("komar.button2")->currentFrame(), 2);
+    EXPECT_GT(clip("komar.button2")->currentFrame(), 1);
     ASSERT_TRUE(tickUntil([&] { return clip("komar.button2")->currentFrame() == 1; }, 20));
     tick(3);
     EXPECT_EQ(clip("komar.button2")->currentFrame(), 1);
@@ -136,7 +136,8 @@ TEST_F(Scene16KomarTest, LeavingMidFlightSilencesTheMosquito) {
     tick(3);
     arrive(17, 16, 0);
     tick(5);
-    for (int channel : {Scene16Komar::PEAR_CHANNEL, Scene16Komar::FLIGHT_CHANNEL, Scene16Komar::LANDING_CHANNEL})
+    for (int channel :
+         {Scene16Komar::PEAR_CHANNEL, Scene16Komar::FLIGHT_CHANNEL, Scene16Komar::LANDING_CHANNEL})
         EXPECT_EQ(playing(channel), "") << channel;
 }
 

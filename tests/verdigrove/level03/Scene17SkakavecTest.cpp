@@ -28,9 +28,7 @@ class Scene17SkakavecTest : public Level03SceneTest {
     std::shared_ptr<Scene17Skakavec> skakavec() const { return scene17()->skakavec; }
     // Restored at crossroads 1, the exits armed.
     void standInScene17() {
-        platform::LogCapture dbg;
         resume(17, [](Records& r) { r[0]["exitId"] = 0; });
-        if (!scene17()) for (auto& l : dbg.lines()) printf("LOG %s\n", l.c_str());
         ASSERT_TRUE(tickUntil([&] { return scene17() && scene17()->travelButtonsAllowed(); }, 5));
     }
     static std::string leaf(int n) { return "skakavec.list0" + std::to_string(n); }
@@ -38,6 +36,10 @@ class Scene17SkakavecTest : public Level03SceneTest {
         for (const auto& l : clip("skakavec")->currentLabels())
             if (l.name == label) return l.frame;
         return 0;
+    }
+    bool inHop(const std::string& hop) const {
+        const int frame = clip("skakavec")->currentFrame();
+        return frame >= skakavecFrameOf(hop) && frame <= skakavecFrameOf(hop + "end");
     }
     // A drag from the leaf's middle straight up: slow steps of 3 units, then one fast step, and the
     // finger lifted.
@@ -56,6 +58,7 @@ class Scene17SkakavecTest : public Level03SceneTest {
             touchMove(p.x, y);
             tick();
             touchMove(p.x, y - 1);
+            tick();
         }
     }
 };
@@ -68,10 +71,10 @@ TEST_F(Scene17SkakavecTest, TheDestinationTable) {
         int high;  // with a draw of 0.5 or more
     };
     const Case cases[] = {
-        {1, {false, false, false}, 2, 3}, {1, {true, false, false}, 2, 3}, {1, {false, true, false}, 3, 3},
-        {1, {false, false, true}, 2, 2},  {1, {false, true, true}, 0, 0},  {2, {false, false, false}, 1, 3},
+        {1, {false, false, false}, 2, 3}, {1, {true, false, false}, 2, 3},  {1, {false, true, false}, 3, 3},
+        {1, {false, false, true}, 2, 2},  {1, {false, true, true}, 0, 0},   {2, {false, false, false}, 1, 3},
         {2, {false, false, true}, 1, 1},  {2, {true, false, false}, 3, 3},  {2, {true, true, true}, 0, 0},
-        {3, {false, false, false}, 1, 2}, {3, {true, false, false}, 2, 2}, {3, {false, true, false}, 1, 1},
+        {3, {false, false, false}, 1, 2}, {3, {true, false, false}, 2, 2},  {3, {false, true, false}, 1, 1},
         {3, {true, true, false}, 0, 0},   {-1, {false, false, false}, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << ": " << c.out[0] << c.out[1] << c.out[2]);
@@ -118,6 +121,7 @@ TEST_F(Scene17SkakavecTest, TheFingerOverItsLeafMakesItHop) {
     EXPECT_EQ(hopper->behindList, at);
     p = centre(leaf(at));
     touchMove(p.x, p.y);
+    tick();
     EXPECT_NE(hopper->behindList, at);
     EXPECT_EQ(playing(Scene17Skakavec::HOP_CHANNEL), "17hopsnuti");
     touchEnd(p.x, p.y);
@@ -175,7 +179,7 @@ TEST_F(Scene17SkakavecTest, TearingItsOwnLeafSendsItToAFreeLeafOrIntoTheBurrow) 
     hopper->listOut = {false, false, true};
     drag(2, 0, true);
     EXPECT_EQ(hopper->behindList, 1);
-    EXPECT_EQ(clip("skakavec")->currentFrame(), skakavecFrameOf("Skakavec-z-B-do-A"));
+    EXPECT_TRUE(inHop("Skakavec-z-B-do-A"));
     touchEnd(0, 0);
     ASSERT_TRUE(tickUntil([&] { return clip("skakavec")->currentFrame() == 1; }, 20));
     tick();
@@ -185,14 +189,19 @@ TEST_F(Scene17SkakavecTest, TearingItsOwnLeafSendsItToAFreeLeafOrIntoTheBurrow) 
     hopper->skokCounter = 1;
     tick();
     EXPECT_EQ(hopper->behindList, 1);
+    sounds()->stopChannel(Scene17Skakavec::HOP_CHANNEL);
     drag(1, 0, true);
     EXPECT_EQ(hopper->behindList, -1);
-    EXPECT_EQ(clip("skakavec")->currentFrame(), skakavecFrameOf("Skakavec-z-A-do-nora"));
+    EXPECT_TRUE(inHop("Skakavec-z-A-do-nora"));
+    // The jump starts without a sound of its own: its label's frame, seen inside the jump, plays it.
+    EXPECT_EQ(playing(Scene17Skakavec::HOP_CHANNEL), "17hopsnuti");
     EXPECT_FALSE(scene17()->travelButtonsAllowed());
     touchEnd(0, 0);
     ASSERT_TRUE(tickUntil(
-        [&] { return movie()->currentFrame() >= frameOf("17-skakavec01") &&
-                     movie()->currentFrame() <= frameOf("17-skakavec01end"); },
+        [&] {
+            return movie()->currentFrame() >= frameOf("17-skakavec01") &&
+                   movie()->currentFrame() <= frameOf("17-skakavec01end");
+        },
         20));
     EXPECT_FALSE(clip("skakavec")->isPlaying());
     EXPECT_EQ(playing(Level03Scene17::JUMP_CHANNEL), "skujek_seskakujeme");

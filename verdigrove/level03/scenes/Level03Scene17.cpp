@@ -15,8 +15,8 @@ using platform::cat;
 namespace {
 
 constexpr const char* SCENE17_CROSSROADS[] = {"17-rozcesti01", "17-rozcesti02", "17-rozcesti03"};
-constexpr const char* SCENE17_EXITS[] = {"button16a", "button16aa", "button16b",
-                                         "button16bb", "button18", "button22"};
+constexpr const char* SCENE17_EXITS[] = {"button16a",  "button16aa", "button16b",
+                                         "button16bb", "button18",   "button22"};
 constexpr int SCENE17_LEAVES[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 void scene17Log(const std::string& line) {
@@ -34,8 +34,10 @@ Level03Scene17::Departure Level03Scene17::departure(const std::string& exit, int
     if (exit == "button16aa") return {first ? "17-z-17-do-16AA" : "17-z-17-do-16D", 16, 1};
     if (exit == "button16b") return {"17-z-17-do-16B", 16, 2};
     if (exit == "button16bb") return {"17-z-17-do-16B", 16, 3};
-    if (exit == "button18") return {first ? "17-z-17-do-18A" : second ? "17-z-17-do-18B" : "17-z-17-do-18C", 18, 0};
-    if (exit == "button22") return {first ? "17-z-17-do-22B" : second ? "17-z-17-do-22C" : "17-z-17-do-22A", 22, 0};
+    if (exit == "button18")
+        return {first ? "17-z-17-do-18A" : second ? "17-z-17-do-18B" : "17-z-17-do-18C", 18, 0};
+    if (exit == "button22")
+        return {first ? "17-z-17-do-22B" : second ? "17-z-17-do-22C" : "17-z-17-do-22A", 22, 0};
     return {};
 }
 
@@ -59,7 +61,8 @@ void Level03Scene17::setUp() {
     populateRunArray();
     disableMouse(clip<platform::Sprite>("foreground"));
     skakavec = createEntity<entities::Scene17Skakavec>();
-    sounds()->fadeInMusic(0.5, "17pisnicka_mysaka", SONG_CHANNEL, Level03SoundManager::BED_LOOPS, false, 0, 2);
+    sounds()->fadeInMusic(0.5, "17pisnicka_mysaka", SONG_CHANNEL, Level03SoundManager::BED_LOOPS, false, 0,
+                          2);
     arrive();
     sceneRecord(17)["visited"] = true;
     enterMusicHandler();
