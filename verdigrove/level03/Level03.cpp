@@ -30,6 +30,8 @@
 #include "verdigrove/level03/scenes/Level03Scene13.h"
 #include "verdigrove/level03/scenes/Level03Scene14.h"
 #include "verdigrove/level03/scenes/Level03Scene15.h"
+#include "verdigrove/level03/scenes/Level03Scene16.h"
+#include "verdigrove/level03/scenes/Level03Scene17.h"
 
 namespace verdigrove::level03 {
 
@@ -128,6 +130,8 @@ const core::SceneTable& Level03::sceneTable() {
         {13, SceneTable::of<scenes::Level03Scene13>()},
         {14, SceneTable::of<scenes::Level03Scene14>()},
         {15, SceneTable::of<scenes::Level03Scene15>()},
+        {16, SceneTable::of<scenes::Level03Scene16>()},
+        {17, SceneTable::of<scenes::Level03Scene17>()},
         // clang-format on
     };
     return table;
