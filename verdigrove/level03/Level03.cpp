@@ -24,6 +24,7 @@
 #include "verdigrove/level03/scenes/Level03Scene13.h"
 #include "verdigrove/level03/scenes/Level03Scene14.h"
 #include "verdigrove/level03/scenes/Level03Scene15.h"
+#include "verdigrove/level03/scenes/Level03Scene20.h"
 
 namespace verdigrove::level03 {
 
@@ -116,6 +117,7 @@ const core::SceneTable& Level03::sceneTable() {
         {13, SceneTable::of<scenes::Level03Scene13>()},
         {14, SceneTable::of<scenes::Level03Scene14>()},
         {15, SceneTable::of<scenes::Level03Scene15>()},
+        {20, SceneTable::of<scenes::Level03Scene20>()},
         // clang-format on
     };
     return table;
