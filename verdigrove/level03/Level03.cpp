@@ -32,6 +32,7 @@
 #include "verdigrove/level03/scenes/Level03Scene15.h"
 #include "verdigrove/level03/scenes/Level03Scene16.h"
 #include "verdigrove/level03/scenes/Level03Scene17.h"
+#include "verdigrove/level03/scenes/Level03Scene20.h"
 
 namespace verdigrove::level03 {
 
@@ -132,6 +133,7 @@ const core::SceneTable& Level03::sceneTable() {
         {15, SceneTable::of<scenes::Level03Scene15>()},
         {16, SceneTable::of<scenes::Level03Scene16>()},
         {17, SceneTable::of<scenes::Level03Scene17>()},
+        {20, SceneTable::of<scenes::Level03Scene20>()},
         // clang-format on
     };
     return table;
