@@ -24,6 +24,8 @@
 #include "verdigrove/level03/scenes/Level03Scene13.h"
 #include "verdigrove/level03/scenes/Level03Scene14.h"
 #include "verdigrove/level03/scenes/Level03Scene15.h"
+#include "verdigrove/level03/scenes/Level03Scene18.h"
+#include "verdigrove/level03/scenes/Level03Scene19.h"
 
 namespace verdigrove::level03 {
 
@@ -116,6 +118,8 @@ const core::SceneTable& Level03::sceneTable() {
         {13, SceneTable::of<scenes::Level03Scene13>()},
         {14, SceneTable::of<scenes::Level03Scene14>()},
         {15, SceneTable::of<scenes::Level03Scene15>()},
+        {18, SceneTable::of<scenes::Level03Scene18>()},
+        {19, SceneTable::of<scenes::Level03Scene19>()},
         // clang-format on
     };
     return table;
