@@ -7,7 +7,10 @@
 #include <utility>
 
 #include "Level03TestSupport.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Player.h"
 #include "verdigrove/level03/entities/Scene19Ovce.h"
+#include "verdigrove/level03/scenes/Level03Scene18.h"
 #include "verdigrove/level03/scenes/Level03Scene19.h"
 
 namespace verdigrove::level03::testing {
@@ -126,6 +129,62 @@ TEST_F(Level03Scene19Test, TheFoundChildKeepsTheExitClosedUntilBothJoyAndRescueH
     EXPECT_TRUE(now()->allowTravel);
     EXPECT_TRUE(atLabel("19-rozcesti01"));
     EXPECT_EQ(clip("ovce")->currentFrame(), clip("ovce")->totalFrames());
+}
+
+// The taps and waits of data/scripts/level3-s18-19.script: 17 -> 18 (the crab cuts the spider down)
+// -> 19 (every sheep off the pile, the child found) -> 18 -> 17.
+TEST_F(Level03Scene19Test, TheRoadsPieceFreesTheSecondChildAndLeadsBackToScene17) {
+    arrive(18, 17, 0, [](Records& r) { r[11]["rakTaken"] = true; });
+    // The crab comes into the bar as scene 11 brings it.
+    std::dynamic_pointer_cast<Level03>(level())->animateObjectives("rak in", 0, 0);
+    const auto armed18 = [&] {
+        auto spider = scene<scenes::Level03Scene18>();
+        return spider && spider->travelButtonsAllowed();
+    };
+    ASSERT_TRUE(tickUntil(armed18, 60));
+    // The icon at rest in the bar.
+    tick(50);
+    auto crab = level()->objectivesSprite->getChildByName("rak");
+    auto bounds = crab->getBounds(&platform::Player::instance().stage());
+    touchBegin(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    tick(3);
+    const auto spider = centre("pavouk");
+    touchMove(spider.x, spider.y);
+    tick(3);
+    EXPECT_TRUE(scene<scenes::Level03Scene18>()->crabDrag().started());
+    touchEnd(spider.x, spider.y);
+    ASSERT_TRUE(tickUntil([&] { return record(18)["pavoukState"].toInt() == 2; }, 80));
+    tick(10);
+    tapOn("button19");
+    ASSERT_TRUE(tickUntil([&] { return now() != nullptr; }, 100));
+    ASSERT_TRUE(tickUntil([&] { return standing(); }, 120));
+
+    tick(10);
+    for (int n : {1, 7, 4, 5, 3, 2, 6, 9, 8, 10, 12, 11, 13}) {
+        SCOPED_TRACE(n);
+        const auto at = centre("ovce.o" + std::to_string(n));
+        touchBegin(at.x, at.y);
+        tick(2);
+        touchMove(at.x, at.y - 60);
+        tick(2);
+        touchEnd(at.x, at.y - 60);
+        EXPECT_FALSE(record(19)["ovce" + std::to_string(n - 1)].toBoolean());
+        tick(40);
+    }
+    EXPECT_GT(card("ovce").toInt(), 0);
+    tapOn("ovce.kastanButton");
+    EXPECT_EQ(record(19)["kastanState"].toInt(), 1);
+    ASSERT_TRUE(tickUntil([&] { return standing(); }, 120));
+    tick(5);
+    tapOn("button18");
+    ASSERT_TRUE(tickUntil(armed18, 120));
+    level()->holdChanges = true;
+    tick(10);
+    tapOn("button17");
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 60));
+    EXPECT_EQ(level()->heldChanges[0], std::make_pair(17, 0));
+    EXPECT_GT(card("pavoukUstrihnuti").toInt(), 0);
+    EXPECT_EQ(std::dynamic_pointer_cast<Level03Model>(level()->model)->childrenFound(), 1);
 }
 
 }  // namespace
