@@ -32,6 +32,8 @@
 #include "verdigrove/level03/scenes/Level03Scene15.h"
 #include "verdigrove/level03/scenes/Level03Scene16.h"
 #include "verdigrove/level03/scenes/Level03Scene17.h"
+#include "verdigrove/level03/scenes/Level03Scene18.h"
+#include "verdigrove/level03/scenes/Level03Scene19.h"
 #include "verdigrove/level03/scenes/Level03Scene20.h"
 
 namespace verdigrove::level03 {
@@ -133,6 +135,8 @@ const core::SceneTable& Level03::sceneTable() {
         {15, SceneTable::of<scenes::Level03Scene15>()},
         {16, SceneTable::of<scenes::Level03Scene16>()},
         {17, SceneTable::of<scenes::Level03Scene17>()},
+        {18, SceneTable::of<scenes::Level03Scene18>()},
+        {19, SceneTable::of<scenes::Level03Scene19>()},
         {20, SceneTable::of<scenes::Level03Scene20>()},
         // clang-format on
     };
