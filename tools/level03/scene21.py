@@ -132,7 +132,7 @@ def build(m: Movie) -> None:
     con.clip("bunky", 230, 120, w=80, h=24, fill="#A9CCE3")
     herd(m, t)
     t.clip("foreground", 480, 575, w=960, h=50, fill="#1E8449")
-    t.hotspot("vetevButton", 370, 80, 220, 70)
+    t.hotspot("vetevButton", 370, 80, 220, 70, visible=False)
     t.exit("button20", 10, 380, 100, 160, to="20")
     t.exit("button25", 850, 380, 100, 160, to="25")
     t.exit("button21a", 250, 400, 100, 120, to="21 A")
