@@ -114,7 +114,6 @@ def build(m: Movie) -> None:
     t.label("21-rozcesti01", SPOT_A_FRAME).stop(SPOT_A_FRAME)
     t.label("21-rozcesti02", SPOT_B_FRAME).stop(SPOT_B_FRAME)
     t.labels(BRANCH_JUMP).labels(RESCUE)
-    t.stop(BRANCH_JUMP["21-rozcest102-skokend"], RESCUE["21-skok01end"])
     t.rect(0, 380, 960, 220, "#A9DFBF")
 
     moving(m, t, first, last, LEFT, (200, 460))
