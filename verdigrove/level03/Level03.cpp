@@ -35,6 +35,7 @@
 #include "verdigrove/level03/scenes/Level03Scene18.h"
 #include "verdigrove/level03/scenes/Level03Scene19.h"
 #include "verdigrove/level03/scenes/Level03Scene20.h"
+#include "verdigrove/level03/scenes/Level03Scene21.h"
 
 namespace verdigrove::level03 {
 
@@ -138,6 +139,7 @@ const core::SceneTable& Level03::sceneTable() {
         {18, SceneTable::of<scenes::Level03Scene18>()},
         {19, SceneTable::of<scenes::Level03Scene19>()},
         {20, SceneTable::of<scenes::Level03Scene20>()},
+        {21, SceneTable::of<scenes::Level03Scene21>()},
         // clang-format on
     };
     return table;
