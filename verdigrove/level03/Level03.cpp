@@ -24,6 +24,9 @@
 #include "verdigrove/level03/scenes/Level03Scene13.h"
 #include "verdigrove/level03/scenes/Level03Scene14.h"
 #include "verdigrove/level03/scenes/Level03Scene15.h"
+#include "verdigrove/level03/scenes/Level03Scene23.h"
+#include "verdigrove/level03/scenes/Level03Scene24.h"
+#include "verdigrove/level03/scenes/Level03Scene25.h"
 
 namespace verdigrove::level03 {
 
@@ -116,6 +119,9 @@ const core::SceneTable& Level03::sceneTable() {
         {13, SceneTable::of<scenes::Level03Scene13>()},
         {14, SceneTable::of<scenes::Level03Scene14>()},
         {15, SceneTable::of<scenes::Level03Scene15>()},
+        {23, SceneTable::of<scenes::Level03Scene23>()},
+        {24, SceneTable::of<scenes::Level03Scene24>()},
+        {25, SceneTable::of<scenes::Level03Scene25>()},
         // clang-format on
     };
     return table;
