@@ -7,8 +7,8 @@ Where the code's numbers meet the placeholders:
 - the drops live in `maskCur.blank`, whose origin is the stage centre; the snail catches them on the
   line y 150 for -180 < x < -90, so its mouth is on the stage at (345, 450);
 - a drop starts at the creature's point (134, 106) and shows 58 right and 94 below it, at the tip of
-  its nose (192, 200); with the creature clip `hrusak.hrusak` at x 108 ... 198 every drop lands in
-  the mouth, so the flight circles there;
+  its nose (192, 200); with the creature clip `hrusak.hrusak` at x 108 ... 198 and y 220 ... 250
+  every drop starts in the mouth's zone and is caught within a few frames, so the flight sways there;
 - the finger holds the creature within 140 of its sensor point, (421 or 511, 255) of the creature
   clip: the body is drawn around (466, 255), so a finger on `hrusak.hrusak.telo` holds it.
 """
@@ -31,11 +31,12 @@ HRUSAK_FRAMES = 90
 BODY_FRAMES = 78  # "telo": 78 full, 2 empty
 SENSOR = (466, 255)  # between the sensor's two offsets
 NOSE = (192, 200)  # where a drop shows, in the creature clip
-# The creature clip's place (x, y) at the entity's frames: in from the right, a sway over the snail
-# from "out1" to "letend", and out to the right again.
-FLIGHT = [(2, 700, -320), (15, 150, -20), (26, 150, 20), (34, 190, 0), (42, 160, 50), (50, 115, 30),
-          (58, 130, -10), (66, 175, 10), (74, 150, 20), (76, 150, 20), (90, 700, -320)]
-LEAF = (330, 170)  # the leaf it drinks from (`listSani`), under its nose on arrival
+# The creature clip's place (x, y) at the entity's frames: in from the right, a sway low beside the
+# snail from "out1" to "letend" (its drops start just above the catch line, so those still falling
+# when it turns home are caught too), and out to the right again.
+FLIGHT = [(2, 700, -320), (15, 150, 220), (26, 150, 240), (34, 175, 230), (42, 140, 250), (50, 130, 235),
+          (58, 160, 225), (66, 170, 245), (74, 150, 240), (76, 150, 240), (90, 700, -320)]
+LEAF = (342, 415)  # the leaf it drinks from (`listSani`), under its nose on arrival
 LEAF_FRAMES = 300
 
 SNEK = (MOUTH[0], MOUTH[1] + 30)
@@ -81,7 +82,7 @@ def snek(m: Movie, t) -> None:
     s = t.clip("snek", *SNEK, frames=SNEK_FRAMES, art=False)
     s.labels([("prd", PRD), ("animationEnd", SNEK_END)])
     s.stop(SNEK_END)
-    shell = m.symbol("snekShell", kind="shape")
+    shell = m.symbol("snekShell")
     shell.ellipse(-50, -45, 100, 80, "#AF7AC5")
     shell.text("snek", -20, -10, 60, 16, size=10)
     # Fuller frame by frame; then it drives away to the left.
@@ -102,7 +103,7 @@ def listovec(m: Movie, t) -> None:
     lv = t.clip("listovec", *LISTOVEC, frames=LISTOVEC_LABELS[-1][1], art=False)
     lv.labels(LISTOVEC_LABELS)
     lv.stop(1)
-    leaf = m.symbol("listovecLeaf", kind="shape")
+    leaf = m.symbol("listovecLeaf")
     leaf.ellipse(-50, -20, 100, 40, "#27AE60")
     leaf.text("listovec", -30, -8, 70, 16, size=10)
     poses = [(1, 0), (8, 60), (16, 120), (24, 0)]

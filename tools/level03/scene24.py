@@ -25,7 +25,7 @@ GOTO_START, PISK = 10, 11
 def crab(m: Movie, t, name: str, x: float, y: float, at=None) -> None:
     c = t.clip(name, x, y, frames=PISK, art=False, at=at)
     c.label("gotoStart", GOTO_START).label("pisk", PISK)
-    shell = m.symbol(m.unique_id("smallCrab"), kind="shape")
+    shell = m.symbol(m.unique_id("smallCrab"))
     shell.ellipse(-30, -18, 60, 36, "#D9572B")
     shell.text(name, -24, -8, 60, 16, size=10)
     # A sideways shuffle while idle; whistling, it stands raised.
@@ -50,7 +50,7 @@ def build(m: Movie) -> None:
     party.rect(-30, -60, 60, 60, "#8E5572")
     t.place(None, party, *PARTY, at=REST)
 
-    big = m.symbol("bigCrab", kind="shape")
+    big = m.symbol("bigCrab")
     big.ellipse(-90, -50, 180, 100, "#922B21")
     big.text("krab", -20, -8, 60, 16, size=12)
     # Each run-out: the big crab out of its hideout and after the party, which flees up to scene 12.

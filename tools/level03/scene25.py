@@ -30,12 +30,12 @@ def build(m: Movie) -> None:
     t.place(None, party, *PARTY, at=REST)
     t.place(None, party, *PARTY, at=(STORY[1], STORY[2]))
 
-    teller = m.symbol("storyteller", kind="shape")
+    teller = m.symbol("storyteller")
     teller.ellipse(-60, -90, 120, 180, "#7D6608")
     teller.text("storyteller", -40, -10, 90, 16, size=10)
     t.place(None, teller, *TELLER)
     # The story's pictures: a cherry creature grows over the storyteller, then fades.
-    story = m.symbol("tresnakPicture", kind="shape")
+    story = m.symbol("tresnakPicture")
     story.circle(0, 0, 80, "#C0392B")
     story.text("tresnak", -30, -8, 60, 16, size=12)
     t.place(None, story, TELLER[0] + 220, 180, at=(STORY[1], STORY[2]), scaleX=0.2, scaleY=0.2,

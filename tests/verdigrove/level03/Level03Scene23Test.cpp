@@ -90,7 +90,9 @@ TEST_F(Level03Scene23Test, TheSnailShowsItsFullnessOrIsGoneOnceItLeft) {
         tick(3);
         EXPECT_EQ(child("snek")->visible(), c.shown);
         EXPECT_EQ(clip("maskCur")->currentFrame(), c.mask);
-        if (c.shown) EXPECT_EQ(clip("snek")->currentFrame(), c.snekFrame);
+        if (c.shown) {
+            EXPECT_EQ(clip("snek")->currentFrame(), c.snekFrame);
+        }
         EXPECT_FALSE(clip("snek")->isPlaying());
     }
 }

@@ -129,7 +129,7 @@ TEST_F(Level03Scene24Test, TheFishermansCatchTakesRak02WhateverTheChase) {
         });
         level()->holdChanges = true;
         EXPECT_GE(movie()->currentFrame(), frameOf("24-prut"));
-        EXPECT_LT(movie()->currentFrame(), frameOf("24-krab01"));
+        EXPECT_LT(movie()->currentFrame(), frameOf("24-prutend"));
         EXPECT_EQ(playing(Level03Scene24::CATCH_CHANNEL), "scene24chyceni_maleho_kraba");
         tapOn("rak03.rak03button");
         EXPECT_FALSE(record(24)["pisk03"].toBoolean());

@@ -46,7 +46,7 @@ class Scene23HrusakTest : public Level03SceneTest {
 
 TEST_F(Scene23HrusakTest, ItWaitsHiddenUntilTappedThenFliesInAndTakesTheFingerAtClickStart) {
     resume(23);
-    tick(2);
+    tick(6);
     EXPECT_EQ(state(), Scene23Hrusak::IDLE);
     EXPECT_FALSE(child("hrusak.hrusak")->visible());
     EXPECT_EQ(creatureClip()->currentFrame(), 1);
@@ -205,7 +205,7 @@ TEST_F(Scene23HrusakTest, TheRoadsHoldFillsTheSnailWhichLeavesAndTheExitLeadsBac
     tick(26);
     auto body = centre("hrusak.hrusak.telo");
     touchBegin(body.x, body.y);
-    for (int move = 0; move < 24; ++move) {
+    for (int move = 0; move < 20; ++move) {
         tick(6);
         body = centre("hrusak.hrusak.telo");
         touchMove(body.x, body.y);
