@@ -79,7 +79,8 @@ TEST_F(Level03Scene23Test, TheSnailShowsItsFullnessOrIsGoneOnceItLeft) {
         bool shown;
         int mask;
     };
-    for (const Case c : {Case{0, 1, true, 1}, Case{0, 40, true, 1}, Case{1, 69, false, 2}, Case{3, 69, false, 2}}) {
+    for (const Case c :
+         {Case{0, 1, true, 1}, Case{0, 40, true, 1}, Case{1, 69, false, 2}, Case{3, 69, false, 2}}) {
         SCOPED_TRACE(c.snekState * 100 + c.snekFrame);
         TearDown();
         SetUp();

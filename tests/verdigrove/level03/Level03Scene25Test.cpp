@@ -21,7 +21,9 @@ class Level03Scene25Test : public Level03SceneTest {
         skipMenu = level01::testing::SkipButtonMenu::install(*root);
     }
     bool atRest() const { return movie()->currentFrame() == frameOf("25-rozcesti"); }
-    bool armed() const { return scene<Level03Scene25>()->travelButtonsAllowed() && child("button")->visible(); }
+    bool armed() const {
+        return scene<Level03Scene25>()->travelButtonsAllowed() && child("button")->visible();
+    }
     void restInScene25() {
         resume(25);
         ASSERT_TRUE(tickUntil([&] { return armed(); }, 10));

@@ -151,7 +151,8 @@ void Scene23Hrusak::movieFrameHandler(platform::Event* event) {
         } else if (atLabel("bzuciSound")) {
             sounds->fadeInSound(HRUSAK_SOUND_FADE_IN, "scene23bzuci_v_dalce", BUZZ_CHANNEL, 0, false, 1);
         } else if (atLabel("priletiSound")) {
-            sounds->fadeInSound(HRUSAK_SOUND_FADE_IN, "scene23jenom_prileti", FLIGHT_CHANNEL, LOOPS, false, 1);
+            sounds->fadeInSound(HRUSAK_SOUND_FADE_IN, "scene23jenom_prileti", FLIGHT_CHANNEL, LOOPS, false,
+                                1);
             sounds->fadeOutMusic(HRUSAK_CROSS_FADE, BUZZ_CHANNEL, true);
         } else if (atLabel("napijeSound")) {
             sounds->fadeInSound(HRUSAK_SOUND_FADE_IN, "scene23napije_se", DRINK_CHANNEL, 0, false, 1);
@@ -180,9 +181,9 @@ void Scene23Hrusak::enterFrameHandler(platform::Event*) {
         moveSensorX = SENSOR_SHIFT;
     }
     auto creature = findClip("hrusak");
-    const double distance =
-        creature ? core::MouseManager::getDistanceFromTarget(creature, SENSOR_X + moveSensorX, SENSOR_Y, false)
-                 : NO_DISTANCE;
+    const double distance = creature ? core::MouseManager::getDistanceFromTarget(
+                                           creature, SENSOR_X + moveSensorX, SENSOR_Y, false)
+                                     : NO_DISTANCE;
     if (state() <= IDLE || !creature) return;
 
     if (state() == AIRBORNE || state() == HELD) {

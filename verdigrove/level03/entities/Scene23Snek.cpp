@@ -50,8 +50,7 @@ void Scene23Snek::gotoFrameHandler(bool play) {
     }
     platform::TweenMax::killTweensOf(oko);
     tweenTo(oko, EYE_OPEN - oko->currentFrame(), platform::TweenVars().frame(EYE_OPEN).useFrames());
-    tweenTo(oko, EYE_OPEN,
-            platform::TweenVars().frame(EYE_CLOSED).delay(EYE_OPEN_FRAMES).useFrames());
+    tweenTo(oko, EYE_OPEN, platform::TweenVars().frame(EYE_CLOSED).delay(EYE_OPEN_FRAMES).useFrames());
 }
 
 void Scene23Snek::playHandler() {
