@@ -88,7 +88,7 @@ class Scene23Hrusak : public core::entities::Entity {
     bool onLabel(const std::string& label) const;
     bool atFlightSegment() const;
     void spawnDrop(const std::shared_ptr<platform::MovieClip>& creature);
-    // One drop's step; false when the pass ends.
+    // One frame of the drop at `index`: its fall, its catch or its end below the view.
     void moveDrop(size_t index);
     void removeDrop(const std::shared_ptr<platform::MovieClip>& drop) const;
 };
