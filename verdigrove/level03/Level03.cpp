@@ -22,6 +22,7 @@
 #include "verdigrove/level03/scenes/Level03Scene11.h"
 #include "verdigrove/level03/scenes/Level03Scene12.h"
 #include "verdigrove/level03/scenes/Level03Scene13.h"
+#include "verdigrove/level03/scenes/Level03Scene22.h"
 
 namespace verdigrove::level03 {
 
@@ -112,6 +113,7 @@ const core::SceneTable& Level03::sceneTable() {
         {11, SceneTable::of<scenes::Level03Scene11>()},
         {12, SceneTable::of<scenes::Level03Scene12>()},
         {13, SceneTable::of<scenes::Level03Scene13>()},
+        {22, SceneTable::of<scenes::Level03Scene22>()},
         // clang-format on
     };
     return table;
