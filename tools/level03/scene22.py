@@ -31,7 +31,7 @@ PLASICKA_ENTER_FRAMES = 22
 # The snail: rests at (300, 510), so the bubbles' destinations (661 or -339, 91 or -549 from the
 # snail) are off the stage.
 SNEK_AT = (300, 510)
-SNEK = {"prichodSound": 2, "animationEnd": 30}
+SNEK = {"prichodSound": 5, "animationEnd": 30}
 BLOWER_AT = (-20, -15)
 BLOWER_FRAMES = 53
 BLOWER_FULL = 44
@@ -74,7 +74,8 @@ def creature(m: Movie, t) -> None:
 def snail(m: Movie, t) -> None:
     frames = SNEK["animationEnd"]
     s = t.clip("snek", *SNEK_AT, frames=frames, art=False)
-    s.stop(1, frames)
+    # No stop on frame 1: the snail's state decides whether it plays.
+    s.stop(frames)
     s.labels(SNEK)
     shell = m.symbol("snekBody", kind="shape")
     shell.ellipse(-70, -35, 140, 70, "#B39DDB").circle(30, -20, 28, "#7E57C2")
