@@ -36,6 +36,7 @@
 #include "verdigrove/level03/scenes/Level03Scene19.h"
 #include "verdigrove/level03/scenes/Level03Scene20.h"
 #include "verdigrove/level03/scenes/Level03Scene21.h"
+#include "verdigrove/level03/scenes/Level03Scene22.h"
 #include "verdigrove/level03/scenes/Level03Scene23.h"
 #include "verdigrove/level03/scenes/Level03Scene24.h"
 #include "verdigrove/level03/scenes/Level03Scene25.h"
@@ -143,6 +144,7 @@ const core::SceneTable& Level03::sceneTable() {
         {19, SceneTable::of<scenes::Level03Scene19>()},
         {20, SceneTable::of<scenes::Level03Scene20>()},
         {21, SceneTable::of<scenes::Level03Scene21>()},
+        {22, SceneTable::of<scenes::Level03Scene22>()},
         {23, SceneTable::of<scenes::Level03Scene23>()},
         {24, SceneTable::of<scenes::Level03Scene24>()},
         {25, SceneTable::of<scenes::Level03Scene25>()},
