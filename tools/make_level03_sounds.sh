@@ -9,7 +9,7 @@
 # Usage: tools/make_level03_sounds.sh [data dir]     (default: the repository's data/)
 set -euo pipefail
 DATA=${1:-"$(cd "$(dirname "$0")/.." && pwd)/data"}
-command -v ffmpeg >/dev/null || { echo "needs ffmpeg" >&2; exit 1; }
+. "$(dirname "$0")/tones.sh"
 
 # folder/file: the files of level 3's sound lists that no other level ships.
 SOUNDS=(
@@ -226,17 +226,4 @@ SOUNDS=(
   "core/zklamani"
 )
 
-i=0
-for entry in "${SOUNDS[@]}"; do
-  out="$DATA/sound/$entry.mp3"
-  mkdir -p "$(dirname "$out")"
-  # 200 Hz upwards in steps of 5 Hz; the beds a little longer, so their loops are audible.
-  freq=$((200 + 5 * i))
-  len=0.3
-  case "$entry" in *podklad*|*priroda*) len=0.6 ;; esac
-  ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=$freq:duration=$len:sample_rate=16000" \
-    -af "afade=t=in:d=0.02,afade=t=out:st=$(awk "BEGIN { print $len - 0.05 }"):d=0.05,volume=0.5" \
-    -ac 1 -c:a libmp3lame -b:a 8k -map_metadata -1 -fflags +bitexact -flags:a +bitexact "$out"
-  i=$((i + 1))
-done
-echo "$i sounds in $DATA/sound"
+write_tones "$DATA" 200 5 "podklad|priroda" "${SOUNDS[@]}"

@@ -5,11 +5,13 @@
 
 #include <memory>
 
-#include "Level02SceneWorld.h"
+#include "bench/game/LevelSceneWorld.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
+#include "verdigrove/level02/Level02Model.h"
+#include "verdigrove/level02/Level02SoundManager.h"
 #include "verdigrove/level02/scenes/Level02Scene15.h"
 
 namespace {
@@ -18,9 +20,10 @@ using platform::Player;
 using namespace verdigrove;
 
 // Scene 15 resumed with the funnel used (all twelve creatures live).
-struct Scene15World : level02::bench::Level02SceneWorld<level02::scenes::Level02Scene15> {
+struct Scene15World : bench::LevelSceneWorld<level02::scenes::Level02Scene15, level02::Level02Model,
+                                             level02::Level02SoundManager, 2> {
     Scene15World()
-        : Level02SceneWorld(15, [](level02::Level02Model& model) { model.scenes[15]["trychtyr"] = 1; }) {}
+        : LevelSceneWorld(15, [](level02::Level02Model& model) { model.scenes[15]["trychtyr"] = 1; }) {}
     // Every creature above the ground, the branch and the funnel, falling fast enough to probe both
     // outlines on the next frame.
     void throwAll() {

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <optional>
 
-#include "Level02SceneWorld.h"
+#include "bench/game/LevelSceneWorld.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
+#include "verdigrove/level02/Level02Model.h"
+#include "verdigrove/level02/Level02SoundManager.h"
 #include "verdigrove/level02/scenes/Level02Scene28.h"
 
 namespace {
@@ -20,9 +21,11 @@ using platform::Player;
 using verdigrove::level02::scenes::Level02Scene28;
 
 // Scene 28 with the party on the carousel and a finger on the crank's handle.
-class CrankWorld : public verdigrove::level02::bench::Level02SceneWorld<Level02Scene28> {
+class CrankWorld
+    : public verdigrove::bench::LevelSceneWorld<Level02Scene28, verdigrove::level02::Level02Model,
+                                                verdigrove::level02::Level02SoundManager, 2> {
   public:
-    CrankWorld() : Level02SceneWorld(28) {
+    CrankWorld() : LevelSceneWorld(28) {
         auto& player = Player::instance();
         const int rest = scene->labels()->frame("r2");
         for (int i = 0; i < 400 && movie->currentFrame() != rest; ++i)
@@ -51,15 +54,15 @@ class CrankWorld : public verdigrove::level02::bench::Level02SceneWorld<Level02S
 }
 
 void BM_Scene28WindingTheCrank(benchmark::State& state) {
-    std::optional<CrankWorld> world;
-    world.emplace();
+    // On the heap: GCC's -O3 takes an optional's scene pointer for uninitialised (-Wmaybe-uninitialized).
+    auto world = std::make_unique<CrankWorld>();
     double rotation = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Short of the start: a fresh carousel before the winding would start it.
         if (world->scene->klikaTurnOn() > 3300) {
             world.reset();
-            world.emplace();
+            world = std::make_unique<CrankWorld>();
             rotation = 0;
         }
         rotation = std::remainder(rotation + 30, 360);

@@ -330,6 +330,6 @@ class Movie:
     def write(self, folder: Path) -> Path:
         out = folder / f"{self.stem}.movie.json"
         out.parent.mkdir(parents=True, exist_ok=True)
-        header = f"// Placeholder movie of level 1 ({self.stem}). Made by tools/make_level01.py.\n"
+        header = f"// Placeholder movie {self.stem}, made by its level's tools/make_level0N.py.\n"
         out.write_text(header + json.dumps(self.to_json(), indent=1) + "\n")
         return out

@@ -15,6 +15,8 @@ namespace verdigrove::level01 {
 class Level01SoundManager : public core::SoundManager {
   public:
     // Frames a bed plays before the crossfade starts this many frames before its end.
+    // Sound lists: the level's own (0) and one per scene index (1–11).
+    static constexpr int LIST_COUNT = 12;
     static constexpr int PODKLAD_LENGTH = 1500;
     static constexpr int PODKLAD_OVERLAP = 125;
 

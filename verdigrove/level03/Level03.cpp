@@ -32,6 +32,14 @@
 #include "verdigrove/level03/scenes/Level03Scene15.h"
 #include "verdigrove/level03/scenes/Level03Scene16.h"
 #include "verdigrove/level03/scenes/Level03Scene17.h"
+#include "verdigrove/level03/scenes/Level03Scene18.h"
+#include "verdigrove/level03/scenes/Level03Scene19.h"
+#include "verdigrove/level03/scenes/Level03Scene20.h"
+#include "verdigrove/level03/scenes/Level03Scene21.h"
+#include "verdigrove/level03/scenes/Level03Scene22.h"
+#include "verdigrove/level03/scenes/Level03Scene23.h"
+#include "verdigrove/level03/scenes/Level03Scene24.h"
+#include "verdigrove/level03/scenes/Level03Scene25.h"
 
 namespace verdigrove::level03 {
 
@@ -132,6 +140,14 @@ const core::SceneTable& Level03::sceneTable() {
         {15, SceneTable::of<scenes::Level03Scene15>()},
         {16, SceneTable::of<scenes::Level03Scene16>()},
         {17, SceneTable::of<scenes::Level03Scene17>()},
+        {18, SceneTable::of<scenes::Level03Scene18>()},
+        {19, SceneTable::of<scenes::Level03Scene19>()},
+        {20, SceneTable::of<scenes::Level03Scene20>()},
+        {21, SceneTable::of<scenes::Level03Scene21>()},
+        {22, SceneTable::of<scenes::Level03Scene22>()},
+        {23, SceneTable::of<scenes::Level03Scene23>()},
+        {24, SceneTable::of<scenes::Level03Scene24>()},
+        {25, SceneTable::of<scenes::Level03Scene25>()},
         // clang-format on
     };
     return table;

@@ -89,6 +89,14 @@ class SceneVisitTest : public LevelWorldTest {
         LevelWorldTest::TearDown();
     }
 
+    // What a resumed game's saved records hold besides its scene ids, and what the live records hold
+    // before an arrival (level 1 marks the party travelling in both).
+    virtual void prepareResume(Records&) const {}
+    virtual void prepareArrival(Records&) const {}
+    // What the game that `arrive` starts in the arrival's own scene holds (level 1: no travel, so that
+    // first visit does nothing of note).
+    virtual void prepareFirstVisit(Records&) const {}
+
     virtual void resetLevelSingletons() {
         SoundsT::resetInstance();
         LevelRegistry::clear();
@@ -133,6 +141,7 @@ class SceneVisitTest : public LevelWorldTest {
         ModelT saved;
         saved.scenes[0]["currentSceneId"] = sceneId;
         saved.scenes[0]["previousSceneId"] = sceneId;
+        prepareResume(saved.scenes);
         if (prepare) prepare(saved.scenes);
         auto& entry = WorldModel::instance()->levels.at(LevelId);
         entry["visited"] = true;
@@ -150,10 +159,11 @@ class SceneVisitTest : public LevelWorldTest {
     // scene as an exit of the other scene would. A second arrival in the same test is the next visit
     // of the same game.
     std::shared_ptr<Level> arrive(int sceneId, int fromScene, int exitId = 0, const Prepare& prepare = {}) {
-        if (!level_) resume(sceneId);
+        if (!level_) resume(sceneId, [this](Records& r) { prepareFirstVisit(r); });
         if (!level_) return nullptr;
         level_->holdChanges = false;
         auto& records = level_->model->scenes;
+        prepareArrival(records);
         if (prepare) prepare(records);
         auto before = level_->currentScene;
         level_->changeScene(sceneId, exitId);

@@ -1,8 +1,10 @@
 #pragma once
 
-// One scene of level 2 entered as the level loader leaves it, on its real movie (data/02), in a game
+// One scene of a level entered as the level loader leaves it, on its real movie (data/0N), in a game
 // resumed there: no shell, no level class, only what a scene frame touches. For the scenes' frame
-// benchmarks.
+// benchmarks of every level:
+//
+//   using World = bench::LevelSceneWorld<Level02Scene15, Level02Model, Level02SoundManager, 2>;
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,10 +26,8 @@
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/RootApplication.h"
 #include "verdigrove/core/SceneWatcher.h"
-#include "verdigrove/level02/Level02Model.h"
-#include "verdigrove/level02/Level02SoundManager.h"
 
-namespace verdigrove::level02::bench {
+namespace verdigrove::bench {
 
 class BenchRoot : public core::RootApplication {
   public:
@@ -48,12 +48,12 @@ class BenchRoot : public core::RootApplication {
     void backToMenu() override {}
 };
 
-template <class SceneT>
-class Level02SceneWorld {
+template <class SceneT, class ModelT, class SoundsT, int LevelId>
+class LevelSceneWorld {
   public:
-    using Prepare = std::function<void(Level02Model&)>;
+    using Prepare = std::function<void(ModelT&)>;
 
-    explicit Level02SceneWorld(int sceneId, const Prepare& prepare = {}) {
+    explicit LevelSceneWorld(int sceneId, const Prepare& prepare = {}) {
         platform::Player::reset();
         resetSingletons();
         platform::AudioEngine::instance().setBackend(std::make_shared<platform::FakeSoundBackend>());
@@ -70,16 +70,16 @@ class Level02SceneWorld {
         worker->swfl = std::make_shared<platform::Loader>();
         worker->swfl2 = std::make_shared<platform::Loader>();
         worker->swflUse = true;
-        level = std::make_shared<core::Level>("2");
-        auto model = std::make_shared<Level02Model>();
+        level = std::make_shared<core::Level>(std::to_string(LevelId));
+        auto model = std::make_shared<ModelT>();
         model->scenes[0]["currentSceneId"] = sceneId;
         model->scenes[0]["previousSceneId"] = sceneId;
         if (prepare) prepare(*model);
         level->model = model;
         worker->level = level;
 
-        const auto file = std::filesystem::path(VG_SOURCE_DIR) / "data" / "02" /
-                          platform::cat("2_", sceneId < 10 ? "0" : "", sceneId, ".movie.json");
+        const auto file = std::filesystem::path(VG_SOURCE_DIR) / "data" / platform::cat("0", LevelId) /
+                          platform::cat(LevelId, "_", sceneId < 10 ? "0" : "", sceneId, ".movie.json");
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
@@ -101,7 +101,7 @@ class Level02SceneWorld {
             player.tick();
         movie = scene->scene();
     }
-    ~Level02SceneWorld() {
+    ~LevelSceneWorld() {
         scene->destroy(true, false);
         level->currentScene.reset();
         scene.reset();
@@ -111,8 +111,8 @@ class Level02SceneWorld {
         platform::AudioEngine::instance().setBackend(nullptr);
         platform::Player::reset();
     }
-    Level02SceneWorld(const Level02SceneWorld&) = delete;
-    Level02SceneWorld& operator=(const Level02SceneWorld&) = delete;
+    LevelSceneWorld(const LevelSceneWorld&) = delete;
+    LevelSceneWorld& operator=(const LevelSceneWorld&) = delete;
 
     std::shared_ptr<BenchRoot> root;
     std::shared_ptr<core::Level> level;
@@ -124,8 +124,8 @@ class Level02SceneWorld {
         core::LevelLoader::resetInstance();
         core::MouseManager::resetInstance();
         core::SceneWatcher::resetInstances();
-        Level02SoundManager::resetInstance();
+        SoundsT::resetInstance();
     }
 };
 
-}  // namespace verdigrove::level02::bench
+}  // namespace verdigrove::bench
