@@ -151,6 +151,13 @@ void LevelLoaderIOS::loadLevel() {
             TweenMax::delayedCall(0.6, platform::callback(this, &LevelLoaderIOS::tweenUnloadHandler));
     } else {
         write("LIOS loadLevel create");
+        // A level asked for within the last one's teardown delay: that teardown comes first, or it
+        // would unload the new level's scenes.
+        if (pendingTeardown_ && pendingTeardown_->alive()) {
+            pendingTeardown_->kill();
+            destroy();
+        }
+        pendingTeardown_ = nullptr;
         currentLevelId = worldRecord(0)["currentLevelId"].toInt();
         shell().showLoadingAnimation();
         pendingCreation_ =
@@ -203,7 +210,7 @@ void LevelLoaderIOS::unloadLevel() {
     old->destroy();
     if (contains(old)) removeChild(old);
     level = nullptr;
-    TweenMax::delayedCall(0.6, platform::callback(this, &LevelLoaderIOS::destroy));
+    pendingTeardown_ = TweenMax::delayedCall(0.6, platform::callback(this, &LevelLoaderIOS::destroy));
 }
 
 void LevelLoaderIOS::destroy() {

@@ -114,6 +114,8 @@ class LevelLoaderIOS : public platform::Sprite {
 
     platform::URLRequest request;
     std::shared_ptr<platform::Tween> pendingCreation_;
+    // The delayed teardown of the level unloaded last.
+    std::shared_ptr<platform::Tween> pendingTeardown_;
     bool failurePending_ = false;
 };
 

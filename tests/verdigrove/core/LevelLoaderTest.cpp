@@ -342,6 +342,29 @@ TEST_F(LevelLoaderTest, UnloadLevelEndsTheLevelAndFreesItsResourcesLater) {
     EXPECT_EQ(platform::System::gcPauseRequests, 1);
 }
 
+TEST_F(LevelLoaderTest, ALevelAskedForWithinTheLastOnesTeardownDelayKeepsItsScenes) {
+    registerLevel(4);
+    writeMovie(4, 1);
+    startLevel(4);
+    tick(4);
+    ASSERT_TRUE(level() && level()->sceneCreated);
+    LogCapture log;
+    LevelLoader::instance()->unloadLevel();
+    tick(2);
+    // Back in the game at once: the old level's teardown runs first, then the new level loads.
+    startLevel(4);
+    EXPECT_EQ(countLines(log, "LoaderIOS destroy"), 1u);
+    tick(4);
+    auto running = level();
+    ASSERT_TRUE(running && running->sceneCreated);
+    auto movie = worker->swflUse ? worker->swfl2->content() : worker->swfl->content();
+    ASSERT_TRUE(movie);
+    advance(1);
+    EXPECT_EQ(countLines(log, "LoaderIOS destroy"), 1u);
+    EXPECT_EQ(level(), running);
+    EXPECT_TRUE(worker->swfl->content() == movie || worker->swfl2->content() == movie);
+}
+
 TEST_F(LevelLoaderTest, EachLevelHandsItsSceneIndexesToItsSoundManager) {
     struct Case {
         int levelId;

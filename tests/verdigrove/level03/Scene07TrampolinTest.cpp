@@ -1,7 +1,7 @@
 // The trampoline creature on scene 7's movie: a tap plays its animation (the help bubble only while
 // the dandelion is held) and re-arms it at the idle frame; the dandelion's icon dropped on the
 // creature starts the launch to scene 9, a miss flies it home (the bubble for a mere tap), and
-// leaving the scene puts a dragged icon home.
+// leaving the scene mid-drag puts the icon home and lets the bar close.
 #include <gtest/gtest.h>
 
 #include "Level03TestSupport.h"
@@ -115,6 +115,32 @@ TEST_F(Scene07TrampolinTest, WithoutTheDandelionTheIconCannotBeDragged) {
     EXPECT_FALSE(scene<Level03Scene07>()->trampolin()->drag().started());
     EXPECT_DOUBLE_EQ(icon()->x(), home.x);
     EXPECT_FALSE(record(7)["pampeliskaUsed"].toBoolean());
+}
+
+TEST_F(Scene07TrampolinTest, LeavingMidDragPutsTheIconHomeAndLetsTheBarClose) {
+    standWithTheCreature(true);
+    const auto home = platform::Point{icon()->x(), icon()->y()};
+    const auto from = iconCentre();
+    touchBegin(from.x, from.y);
+    tick();
+    touchMove(from.x + 200, from.y + 200);
+    tick();
+    ASSERT_NE(icon()->x(), home.x);
+    // Scene 7 is torn down once scene 8 has loaded, just before it is shown.
+    arrive(8, 7, 0);
+    EXPECT_DOUBLE_EQ(icon()->x(), home.x);
+    EXPECT_DOUBLE_EQ(icon()->y(), home.y);
+    // The finger that held the icon moves and lifts in scene 8: the icon stays home.
+    touchMove(from.x + 100, from.y + 100);
+    tick();
+    touchEnd(from.x + 100, from.y + 100);
+    tick();
+    EXPECT_DOUBLE_EQ(icon()->x(), home.x);
+    EXPECT_DOUBLE_EQ(icon()->y(), home.y);
+    // The bar is no longer held open: it slides away and the menu symbol is back, as after a miss.
+    EXPECT_NE(level()->inventoryOpen, 4);
+    ASSERT_TRUE(tickUntil([&] { return level()->inventoryOpen == 0; }, 150));
+    EXPECT_DOUBLE_EQ(level()->objectivesSprite->y(), 0);
 }
 
 }  // namespace

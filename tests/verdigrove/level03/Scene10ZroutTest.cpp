@@ -1,6 +1,6 @@
 // The glutton of scene 10 on its movie: the bee's flight with its halts, the catch window of the
-// snap (frames 2-49 when the bee passes), the miss, and the glutton's snap at the miss halt that
-// also sends the bee on.
+// snap (frames 2-49 when the bee passes), the catch with its gulp, shakes and card given once, the
+// miss, and the glutton's snap at the miss halt that also sends the bee on.
 #include <gtest/gtest.h>
 
 #include "Level03TestSupport.h"
@@ -24,6 +24,9 @@ class Scene10ZroutTest : public Level03SceneTest {
     // The bee flown to its first halt.
     void beeAtFirstHalt() {
         resume(10);
+        flyToFirstHalt();
+    }
+    void flyToFirstHalt() {
         tapOn("zrout.vcelaButton");
         EXPECT_EQ(playing(Scene10Zrout::BEE_CHANNEL), "10bzuceni_let");
         ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == zroutLabel("list2"); }, 20));
@@ -37,10 +40,40 @@ struct ZroutWindow {
     bool caught;
 };
 
-TEST_F(Scene10ZroutTest, TheSnapCatchesOnItsFrames2To49) {
-    const ZroutWindow cases[] = {{1, false}, {2, true}, {49, true}, {50, false}, {73, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Scene10Zrout::catches(c.snapFrame), c.caught) << c.snapFrame;
+TEST_F(Scene10ZroutTest, TheSnapCatchesTheBeeOnlyOnItsFrames2To49) {
+    const ZroutWindow cases[] = {{1, false}, {2, true}, {49, true}, {50, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.snapFrame);
+        beeAtFirstHalt();
+        clip("zrout.kousnuti")->gotoAndStop(c.snapFrame);
+        tapOn("zrout.vcelaButton2");
+        const int halt = zroutLabel(c.caught ? "zroutAnim" : "zrout-nic");
+        ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == halt; }, 40));
+        root->backToMenu();
+        level_.reset();
+        tick();
+    }
+}
+
+TEST_F(Scene10ZroutTest, ACatchGulpsShakesTheLeafGivesTheCardOnceAndReturnsToRest) {
+    resume(10);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        flyToFirstHalt();
+        clip("zrout.kousnuti")->gotoAndStop(10);
+        tapOn("zrout.vcelaButton2");
+        ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == zroutLabel("zroutAnim"); }, 40));
+        EXPECT_EQ(playing(Scene10Zrout::GLUTTON_CHANNEL), "10zrout_schlamstne");
+        EXPECT_FALSE(child("zrout.kousnuti")->visible());
+        ASSERT_TRUE(
+            tickUntil([&] { return playing(Scene10Zrout::LEAF_CHANNEL) == "10zatrese_se_list"; }, 10));
+        ASSERT_TRUE(tickUntil([&] { return card("zrout").toInt() != 0; }, 30));
+        EXPECT_EQ(playing(Scene10Zrout::BEE_CHANNEL), "10bzuceni_let");
+        ASSERT_TRUE(tickUntil([&] { return zrout()->currentFrame() == 1; }, 20));
+        EXPECT_TRUE(child("zrout.kousnuti")->visible());
+        EXPECT_FALSE(zrout()->isPlaying());
+    }
+    EXPECT_EQ(global()["cardIndex"].toInt(), 1);
 }
 
 TEST_F(Scene10ZroutTest, AnIdleGluttonMissesAndTheBeeHalts) {

@@ -1,0 +1,52 @@
+#!/bin/sh
+# One piece of a level's road played by the runner from a game resumed in the scene where it starts:
+# a new game in the level writes its auto slot, the slot is moved into the scene (entered from
+# another), and the piece's lines of the script, from the line matching FIRST to the line matching
+# LAST, are played after the intro's play button. The run ends when scene UNTIL is shown (a scene not
+# built yet sends the game back to the menu) or after FRAMES; its report must hold every WANT text,
+# and no error may escape a listener.
+# Usage: road-piece.sh VERDIGROVE SOURCE_DIR WORK_DIR LEVEL SCENE FROM SCRIPT FIRST LAST UNTIL FRAMES
+#                      [WANT...]
+set -eu
+game=$1
+src=$2
+work=$3
+level=$4
+scene=$5
+from=$6
+script=$src/data/scripts/$7
+first=$8
+last=$9
+shift 9
+until=$1
+frames=$2
+shift 2
+rm -rf "$work"
+mkdir -p "$work/saves"
+
+"$game" --frames 2000 --save-dir "$work/saves" --start-level "$level" --until-scene "$level:1" > "$work/start.log"
+# The new game's level stands in its first scene: it stands in SCENE now, entered from FROM.
+for save in "$work"/saves/*.json; do
+  sed -e "s/\"currentSceneId\": 1,/\"currentSceneId\": $scene,/" \
+      -e "s/\"previousSceneId\": 1,/\"previousSceneId\": $from,/" "$save" > "$work/save.tmp"
+  mv "$work/save.tmp" "$save"
+done
+grep -q "\"currentSceneId\": $scene," "$work"/saves/*.json || { echo "no auto slot to resume"; exit 1; }
+{
+  echo "then @/continueButton +40 tap @/continueButton"
+  sed -n "/$first/,/$last/p" "$script"
+} > "$work/piece.script"
+"$game" --frames "$frames" --console --save-dir "$work/saves" --script "$work/piece.script" \
+  --until-scene "$until" > "$work/piece.log"
+report=$(grep -E "^RUN (cards|level $level state)" "$work/piece.log")
+for want in "$@"; do
+  case $report in
+    *"$want"*) ;;
+    *) echo "the run's report lacks $want"; echo "$report"; exit 1 ;;
+  esac
+done
+if grep -h 'Uncaught error' "$work/piece.log"; then
+  echo "errors escaped during the run"
+  exit 1
+fi
+echo "$report"
