@@ -1,11 +1,16 @@
 """Scene 3: the maze seen from above. Nine creatures, the seed, four holes in the rim, the key's four
 resting places and the shots clip (`plodAnimation`) that carries the key along.
 
-The maze is one open room around its centre (380, 320): the bounces of the scene throw creatures and
-the seed back towards that centre, so every wall is an outer wall. `hard` is the rim, a ring of quads
-outside the room's outline; the four holes are notches in it. `soft` is a current that runs from the
-middle of the room down to hole 4. A flick from the seed's starting place (232.8, 239.4) reaches hole
-1 (up and to the right), hole 2 (flatter, the current helps) and hole 4 (along the current).
+The maze is one room around its centre (380, 320): the bounces of the scene throw creatures and the
+seed back towards that centre, so a wall holds only what meets it moving away from the centre; met
+from its far side, it lets a body through towards the centre. `hard` is the rim, a ring of quads
+outside the room's outline, with the four holes as notches in it, and the den, a walled chamber
+around the centre. Whatever gets into the den stays there, so the three heavy creatures, which would
+knock the seed off its flights, start in it; the light ones roam the room and drift into it in time.
+The den floats above the floor, so a seed that misses rests on the floor below it, where a sweep can
+reach it. `soft` is a current that runs from the middle of the room down to hole 4. A flick from the
+seed's starting place (232.8, 239.4) reaches hole 1 (up and to the right), hole 2 (flatter, the
+current helps) and hole 4 (along the current, over the den).
 """
 
 from scenemovie.movie import Movie
@@ -18,8 +23,14 @@ ROOM = [
     (450, 112), (465, 88), (535, 85), (545, 118),                       # notch of hole 2
     (590, 150), (610, 168), (668, 165), (675, 215),                     # notch of hole 3
     (705, 275), (712, 322), (742, 325), (745, 392), (712, 395),         # notch of hole 4
-    (700, 450), (640, 520), (200, 520), (150, 470),
+    (700, 450), (650, 575), (200, 575), (150, 525),
 ]
+
+# The den: its inside, clockwise, around the centre; its walls are WALL thick outwards. The big
+# creature keeps clear of a wall by its probes' reach (64), so it roams freely only where the centre,
+# which the bounces throw it towards, lies that far from every wall; its top is rounded for that.
+DEN = [(298, 320), (322, 262), (380, 238), (438, 262), (462, 320), (462, 500), (298, 500)]
+WALL = 22
 
 # Holes: the first point of a draw-in (the hole clip's centre) and the seat of a caught creature.
 HOLES = [((295, 110), (305, 95)), ((500, 130), (488, 118)), ((620, 210), (640, 200)), ((680, 360), (685, 354))]
@@ -27,22 +38,23 @@ HOLE_SIZE = 44
 # Frame counts of the hole animations (their rest frames are the scene's, up to 218).
 SOPOUCH_FRAMES = [200, 200, 150, 230]
 
-# The current: two thin streams that a flicked seed rides, one under the top rim on to hole 2, one
-# from the middle down towards hole 4. They are thin and end short of the rim, so a creature that
-# drifts into one is carried only a little way (its drift builds up while it stays in a stream).
+# The current: thin streams that a flicked seed rides. One runs under the top rim on to hole 2; two
+# carry the seed on from there to hole 4: over the den, then, past a gap where it drops clear of
+# hole 3, down to hole 4. They keep clear of the den by more than its creatures' reach, so none of
+# them is carried out through its walls (a creature's drift builds up while it stays in a stream).
 SOFT = [[(320, 168), (394, 139), (480, 128), (490, 162), (440, 164), (394, 174), (320, 202)],
-        [(330, 221), (421, 227), (508, 246), (563, 270), (605, 295), (650, 325),
-         (650, 361), (605, 331), (563, 306), (508, 282), (421, 263), (330, 257)]]
+        [(430, 160), (520, 160), (520, 205), (430, 200)],
+        [(530, 240), (600, 265), (660, 300), (705, 330), (705, 385), (650, 350), (590, 315), (530, 285)]]
 
 SEED = (232.8, 239.4)
 SEED_RADIUS = 17
 
 # Creatures: clip, position, radius (the scene's collision radii). The heavy ones, which knock the
-# seed away, start at the bottom right, off the seed's ways to holes 1 and 2.
+# seed away (entity07 to entity09), start in the den; the others on the floor and by hole 4.
 CREATURES = [
-    ("entity01", (200, 470), 6), ("entity02", (250, 495), 6), ("entity03", (320, 485), 7),
-    ("entity04", (420, 495), 7), ("entity05", (520, 490), 7), ("entity06", (380, 440), 15),
-    ("entity07", (620, 450), 15), ("entity08", (560, 480), 15), ("entity09", (600, 380), 38),
+    ("entity01", (215, 545), 6), ("entity02", (260, 555), 6), ("entity03", (330, 556), 7),
+    ("entity04", (430, 556), 7), ("entity05", (530, 555), 7), ("entity06", (650, 470), 15),
+    ("entity07", (340, 460), 15), ("entity08", (430, 460), 15), ("entity09", (380, 380), 38),
 ]
 
 # Scene timeline: the rest frame, then the walk in, the key animation, the cheer and the walk out.
@@ -82,6 +94,36 @@ def rim(t) -> None:
 
     for a, b in zip(outline, outline[1:] + outline[:1]):
         t.polygon([a, b, far(b), far(a)], fill="#5D4037")
+
+
+def outset(polygon, d):
+    """The polygon grown by d on every side (its corners mitred): the outer edge of a wall."""
+    n = len(polygon)
+    lines = []
+    for (ax, ay), (bx, by) in zip(polygon, polygon[1:] + polygon[:1]):
+        ex, ey = bx - ax, by - ay
+        length = (ex * ex + ey * ey) ** 0.5
+        nx, ny = ey / length, -ex / length  # outwards for a clockwise outline (y down)
+        lines.append(((ax + nx * d, ay + ny * d), (ex, ey)))
+    out = []
+    for i in range(n):
+        (px, py), (ux, uy) = lines[i - 1]
+        (qx, qy), (vx, vy) = lines[i]
+        t = ((qx - px) * vy - (qy - py) * vx) / (ux * vy - uy * vx)
+        out.append((round(px + ux * t, 1), round(py + uy * t, 1)))
+    return out
+
+
+def den(t) -> None:
+    """The den's walls: for each edge of its inside a quad out to the outer edge."""
+    cx, cy = CENTRE
+    inner = star_checked(DEN)
+    if not (min(x for x, _ in inner) < cx < max(x for x, _ in inner)
+            and min(y for _, y in inner) < cy < max(y for _, y in inner)):
+        raise ValueError("scene 3: the den must hold the maze's centre")
+    outer = outset(inner, WALL)
+    for a, b, c, d in zip(inner, inner[1:] + inner[:1], outer[1:] + outer[:1], outer):
+        t.polygon([a, b, c, d], fill="#5D4037")
 
 
 def creature(m: Movie, t, name, pos, radius):
@@ -139,6 +181,7 @@ def build(m: Movie) -> None:
         soft.polygon(band, fill="#81D4FA", alpha=0.45)
     hard = t.sprite("hard")
     rim(hard)
+    den(hard)
 
     for n, ((x, y), seat) in enumerate(HOLES, start=1):
         s = t.clip(f"sopouch0{n}", seat[0], seat[1], frames=SOPOUCH_FRAMES[n - 1], art=False)

@@ -358,61 +358,88 @@ TEST_F(Scene03Test, LeavingEndsTheDrawInsOfCreatureAndSeed) {
 }
 
 // The road through the maze as data/scripts/level2-s3.script plays it, step for step, from the
-// arrival from scene 2 to the walk back. The creatures drift freely, as in a game, from a random
-// state in which none of them spoils a flight.
-TEST_F(Scene03Test, TheRoadScriptsStrokesWinKey1) {
-    platform::Random::seed(2);
-    arrive(3, 2);
-    auto s = scene<Maze>();
-    ASSERT_TRUE(s);
-    level()->holdChanges = true;
-    const auto hole = centre("otvor1");
-    const auto at = [&](double dx, double dy) { return platform::Point{hole.x + dx, hole.y + dy}; };
-    const auto press = [&](platform::Point p) { touchBegin(p.x, p.y); };
-    const auto move = [&](platform::Point p) { touchMove(p.x, p.y); };
-    const auto release = [&](platform::Point p) { touchEnd(p.x, p.y); };
-    const auto tapAt = [&](platform::Point p) {
-        press(p);
-        tick();
-        release(p);
-    };
-    const auto park = at(-122, 209);
+// arrival from scene 2 to the walk back. The creatures drift freely, as in a game: whatever state the
+// random source is in when the party arrives, the three flicks carry the key to places 1, 2 and 3.
+class Scene03RoadTest : public Scene03World {
+  protected:
+    // The script's points are offsets from `otvor1` on the runner's 1024 x 640 stage, where the game
+    // is drawn 1024/960 times its movie's size; this stage is the movie's own.
+    static constexpr double WINDOW_SCALE = 1024.0 / 960.0;
 
-    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("03-z-02-do-03end"); }));
-    ticks(6);
-    tapAt(at(-260, 450));
-    ticks(5);
-    tapAt(park);
-    struct Flick {
-        platform::Point from;
-        int place;
-    };
-    ticks(5);
-    for (const Flick& f : {Flick{at(-88, 165), 1}, Flick{at(-97, 157), 2}, Flick{at(-100, 146), 3}}) {
-        SCOPED_TRACE(f.place);
-        press(park);
-        ticks(2);
-        move(f.from);
-        ticks(2);
-        move(at(-78, 145));
-        ticks(4);
-        move(park);
-        ticks(2);
-        release(park);
-        // The next step waits for the key at its new place.
-        ASSERT_TRUE(
-            tickUntil([&] { return child(cat("plodAnimation.klicPosition", f.place))->visible(); }, 200));
-        ticks(f.place < 3 ? 31 : 6);
+    // Plays the road from a fresh game whose random source was seeded with `seed`; the number of
+    // places (1 … 3) the key reached, and whether key 1 was then taken and the party walked back.
+    int playRoad(unsigned seed, bool& finished) {
+        finished = false;
+        level_.reset();
+        TearDown();
+        SetUp();
+        platform::Random::seed(seed);
+        arrive(3, 2);
+        auto s = scene<Maze>();
+        if (!s) return 0;
+        level()->holdChanges = true;
+        const auto hole = centre("otvor1");
+        const auto at = [&](double dx, double dy) {
+            return platform::Point{hole.x + dx / WINDOW_SCALE, hole.y + dy / WINDOW_SCALE};
+        };
+        const auto press = [&](platform::Point p) { touchBegin(p.x, p.y); };
+        const auto move = [&](platform::Point p) { touchMove(p.x, p.y); };
+        const auto release = [&](platform::Point p) { touchEnd(p.x, p.y); };
+        const auto tapAt = [&](platform::Point p) {
+            press(p);
+            tick();
+            release(p);
+        };
+        const auto park = at(-122, 209);
+
+        if (!tickUntil([&] { return movie()->currentFrame() == frameOf("03-z-02-do-03end"); })) return 0;
+        ticks(6);
+        tapAt(at(-260, 450));
+        ticks(3);
+        tapAt(park);
+        ticks(3);
+        struct Flick {
+            platform::Point from;
+            int place;
+        };
+        int reached = 0;
+        for (const Flick& f : {Flick{at(-93, 174), 1}, Flick{at(-102, 166), 2}, Flick{at(-102, 162), 3}}) {
+            press(park);
+            ticks(2);
+            move(f.from);
+            ticks(2);
+            move(at(-83, 154));
+            ticks(4);
+            move(park);
+            ticks(2);
+            release(park);
+            // The next flick waits for the key at its new place and the seed grown back.
+            if (!tickUntil([&] { return child(cat("plodAnimation.klicPosition", f.place))->visible(); }, 300))
+                return reached;
+            reached = f.place;
+            ticks(f.place < 3 ? 30 : 5);
+        }
+        if (card("bunky").toInt() == 0) return reached;
+        tapOn("plodAnimation.button");
+        if (!record(3)["keyFound"].toBoolean()) return reached;
+        if (!tickUntil([&] { return movie()->currentFrame() >= frameOf("juchu"); }, 100)) return reached;
+        if (!tickUntil([&] { return movie()->currentFrame() == frameOf("03-rozcesti"); }, 100))
+            return reached;
+        ticks(8);
+        tapOn("button2");
+        finished = tickUntil([&] { return !level()->heldChanges.empty(); }, 100) &&
+                   level()->heldChanges.front() == std::make_pair(2, 0);
+        return reached;
     }
-    EXPECT_NE(card("bunky").toInt(), 0);
-    tapOn("plodAnimation.button");
-    EXPECT_TRUE(record(3)["keyFound"].toBoolean());
-    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() >= frameOf("juchu"); }, 100));
-    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == frameOf("03-rozcesti"); }, 100));
-    ticks(8);
-    tapOn("button2");
-    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 100));
-    EXPECT_EQ(level()->heldChanges.front(), std::make_pair(2, 0));
+};
+
+TEST_F(Scene03RoadTest, TheRoadScriptsStrokesWinKey1WhateverTheRandomState) {
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        bool finished = false;
+        EXPECT_EQ(playRoad(seed, finished), 3);
+        EXPECT_TRUE(finished);
+    }
 }
 
 }  // namespace
