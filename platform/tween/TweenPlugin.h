@@ -15,7 +15,8 @@ class Value;
 
 // A vars key with its own way of tweening ("frame", "shortRotation", "bezier"...). The kit's own
 // plugins are available from the start; `activate` is the start-up call that names them (kept so
-// the shell reads like the original) and registers further plugins of the game's own.
+// the shell names its plugins at start-up as the kit expects) and registers further plugins of the
+// game's own.
 //
 //   TweenPlugin::activate<FramePlugin, BezierPlugin, VolumePlugin>();
 class TweenPlugin {

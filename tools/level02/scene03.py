@@ -7,10 +7,10 @@ from its far side, it lets a body through towards the centre. `hard` is the rim,
 outside the room's outline, with the four holes as notches in it, and the den, a walled chamber
 around the centre. Whatever gets into the den stays there, so the three heavy creatures, which would
 knock the seed off its flights, start in it; the light ones roam the room and drift into it in time.
-The den floats above the floor, so a seed that misses rests on the floor below it, where a sweep can
-reach it. `soft` is a current that runs from the middle of the room down to hole 4. A flick from the
-seed's starting place (232.8, 239.4) reaches hole 1 (up and to the right), hole 2 (flatter, the
-current helps) and hole 4 (along the current, over the den).
+The den floats above the floor, so a seed that misses beside it comes to rest on the floor below it,
+where a sweep can reach it. `soft` is the current: streams that carry a flicked seed on to hole 2 and, over the den, to
+hole 4. A flick from the seed's starting place (232.8, 239.4) reaches hole 1 (at -63 degrees), hole 2
+(-32, the current helps) and hole 4 (-22, along the current over the den).
 """
 
 from scenemovie.movie import Movie

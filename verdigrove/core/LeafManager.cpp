@@ -95,7 +95,7 @@ void LeafManager::animateLeaf(int index) {
     const auto& leaf = _leaves.at(i);
     const auto& clip = platform::deref(leaf, "leaf");
 
-    // The original's constant, not pi / 180.
+    // The game's rounded constant, not pi / 180: the sway's angles depend on it.
     const double c = std::cos((MouseManager::mRdeg - clip.rotation() + 180) * 0.01745);
     const double h = clip.height();
     const int limit = h > 100 ? 30 : h > 60 ? 25 : h > 40 ? 20 : 15;

@@ -222,6 +222,23 @@ class SceneVisitTest : public LevelWorldTest {
         auto bounds = object->getBounds(&platform::Player::instance().stage());
         return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
     }
+    // An icon of the level's objectives bar, and a finger that takes it, moves to `to` and lifts there
+    // (the lift's frame still to run).
+    std::shared_ptr<platform::DisplayObject> barIcon(const std::string& name) const {
+        return level_->objectivesSprite->getChildByName(name);
+    }
+    platform::Point barIconCentre(const std::string& name) const {
+        auto bounds = barIcon(name)->getBounds(&platform::Player::instance().stage());
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+    void dragBarIcon(const std::string& name, platform::Point to) {
+        const auto from = barIconCentre(name);
+        touchBegin(from.x, from.y);
+        tick();
+        touchMove(to.x, to.y);
+        tick();
+        touchEnd(to.x, to.y);
+    }
     // A tap on the centre of a child: touch begin, a frame, touch end, a frame.
     void tapOn(const std::string& path) {
         auto point = centre(path);

@@ -286,7 +286,7 @@ TEST_F(Scene03Test, AStuckSeedMovesOnlyOnceSweptAndThenFallsSlowly) {
     EXPECT_FALSE(s->seedFreed);
     EXPECT_NEAR(s->seed->x(), Maze::SEED_HOME_X, 1e-9);
     EXPECT_NEAR(s->seed->y(), Maze::SEED_HOME_Y, 1e-9);
-    // Flicked down and to the right, it rolls to the floor, where no hole takes it.
+    // Flicked down and to the right, it rolls into the den and down to its floor, where no hole takes it.
     flick(30);
     EXPECT_TRUE(s->seedFreed);
     EXPECT_GT(s->seed->x(), Maze::SEED_HOME_X + 50);

@@ -74,7 +74,7 @@ class Scene03World : public Level02SceneTest {
     // The shot angles from the seed's home into holes 1, 2 and 4.
     static constexpr double TO_HOLE1 = -64;
     static constexpr double TO_HOLE2 = -32;
-    static constexpr double TO_HOLE4 = -2;
+    static constexpr double TO_HOLE4 = -22;
 
     std::shared_ptr<entities::Scene03PlodAnimation> plod() const {
         auto s = scene<Maze>();

@@ -31,22 +31,9 @@ class Level03Scene11Test : public Level03SceneTest {
         resume(11, prepare);
         ASSERT_TRUE(tickUntil([&] { return standing(); }, 20));
     }
-    std::shared_ptr<platform::DisplayObject> icon() const {
-        return level()->objectivesSprite->getChildByName("zizala");
-    }
-    platform::Point iconCentre() const {
-        auto bounds = icon()->getBounds(&platform::Player::instance().stage());
-        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    }
-    // The finger takes the worm icon, moves to `to` and lifts there (the lift's frame still to run).
-    void dragWormTo(platform::Point to) {
-        const auto from = iconCentre();
-        touchBegin(from.x, from.y);
-        tick();
-        touchMove(to.x, to.y);
-        tick();
-        touchEnd(to.x, to.y);
-    }
+    std::shared_ptr<platform::DisplayObject> icon() const { return barIcon("zizala"); }
+    platform::Point iconCentre() const { return barIconCentre("zizala"); }
+    void dragWormTo(platform::Point to) { dragBarIcon("zizala", to); }
     bool atLabel(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
 };
 

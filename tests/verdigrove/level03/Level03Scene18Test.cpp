@@ -32,22 +32,9 @@ class Level03Scene18Test : public Level03SceneTest {
         resume(18, prepare);
         ASSERT_TRUE(tickUntil([&] { return standing(); }, 20));
     }
-    std::shared_ptr<platform::DisplayObject> icon() const {
-        return level()->objectivesSprite->getChildByName("rak");
-    }
-    platform::Point iconCentre() const {
-        auto bounds = icon()->getBounds(&platform::Player::instance().stage());
-        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    }
-    // The finger takes the crab icon, moves to `to` and lifts there (the lift's frame still to run).
-    void dragCrabTo(platform::Point to) {
-        const auto from = iconCentre();
-        touchBegin(from.x, from.y);
-        tick();
-        touchMove(to.x, to.y);
-        tick();
-        touchEnd(to.x, to.y);
-    }
+    std::shared_ptr<platform::DisplayObject> icon() const { return barIcon("rak"); }
+    platform::Point iconCentre() const { return barIconCentre("rak"); }
+    void dragCrabTo(platform::Point to) { dragBarIcon("rak", to); }
     bool atLabel(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
     int state() const { return record(18)["pavoukState"].toInt(); }
 };
