@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/game/BenchRoot.h"
 #include "platform/display/Stage.h"
 #include "platform/files/ByteArray.h"
 #include "platform/loading/Loader.h"
@@ -28,25 +29,6 @@
 #include "verdigrove/core/SceneWatcher.h"
 
 namespace verdigrove::bench {
-
-class BenchRoot : public core::RootApplication {
-  public:
-    BenchRoot() {
-        gameContainer = std::make_shared<platform::Sprite>();
-        levelDisplay = std::make_shared<platform::Sprite>();
-        menuContainer = std::make_shared<platform::Sprite>();
-        gameContainer->addChild(levelDisplay);
-    }
-    std::string getFileUrl(const std::string& path, const std::string& = "both") override { return path; }
-    bool allowMenu() const override { return true; }
-    void setAllowMenu(bool) override {}
-    void addCards() override {}
-    void removeCards() override {}
-    void checkCardAchievements() override {}
-    void showLoadingAnimation() override {}
-    void hideLoadingAnimation() override {}
-    void backToMenu() override {}
-};
 
 template <class SceneT, class ModelT, class SoundsT, int LevelId>
 class LevelSceneWorld {

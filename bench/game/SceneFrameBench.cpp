@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/BenchRoot.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/files/ByteArray.h"
@@ -79,24 +80,7 @@ std::shared_ptr<const platform::MovieDefinition> sceneMovie() {
     return b.build();
 }
 
-class BenchRoot : public RootApplication {
-  public:
-    BenchRoot() {
-        gameContainer = std::make_shared<platform::Sprite>();
-        levelDisplay = std::make_shared<platform::Sprite>();
-        menuContainer = std::make_shared<platform::Sprite>();
-        gameContainer->addChild(levelDisplay);
-    }
-    std::string getFileUrl(const std::string& path, const std::string& = "both") override { return path; }
-    bool allowMenu() const override { return true; }
-    void setAllowMenu(bool) override {}
-    void addCards() override {}
-    void removeCards() override {}
-    void checkCardAchievements() override {}
-    void showLoadingAnimation() override {}
-    void hideLoadingAnimation() override {}
-    void backToMenu() override {}
-};
+using verdigrove::bench::BenchRoot;
 
 class BenchSounds : public SoundManager {
   public:
