@@ -10,12 +10,12 @@ namespace GameCenterIosExtension {
 
 namespace {
 
-const uint8_t* u8(const char* text) {
+const uint8_t* handlerU8(const char* text) {
     return reinterpret_cast<const uint8_t*>(text);
 }
 
 void log(const std::string& line) {
-    NXLog(u8(line.c_str()));
+    NXLog(handlerU8(line.c_str()));
 }
 
 // Orders two version texts with runs of digits compared as numbers ("4.10" after "4.9").
@@ -148,7 +148,7 @@ NXObject GameCenterHandler::boolean(bool value) {
 void GameCenterHandler::sendEvent(const std::string& code, const std::string& level) const {
     const NXContext context = this->context();
     if (!context) return;
-    NXDispatchStatusEventAsync(context, u8(code.c_str()), u8(level.c_str()));
+    NXDispatchStatusEventAsync(context, handlerU8(code.c_str()), handlerU8(level.c_str()));
 }
 
 void GameCenterHandler::presentAuthenticateView(const std::shared_ptr<ViewController>& view) const {
@@ -281,7 +281,7 @@ NXObject GameCenterHandler::getLocalPlayer() {
         return nullptr;
     }
     NXObject object = nullptr;
-    if (NXNewObject(u8(LOCAL_PLAYER_CLASS), 0, nullptr, &object, nullptr) != NX_OK) return nullptr;
+    if (NXNewObject(handlerU8(LOCAL_PLAYER_CLASS), 0, nullptr, &object, nullptr) != NX_OK) return nullptr;
     const GC_TypeConversion convert = converter();
     if (convert.setObjectPropertyToString(object, "id", player->playerID()) != NX_OK) return nullptr;
     if (convert.setObjectPropertyToString(object, "alias", player->alias()) != NX_OK) return nullptr;
@@ -343,7 +343,8 @@ NXObject GameCenterHandler::getStoredAchievements(NXObject key) {
     if (!list) return nullptr;
 
     NXObject vector = nullptr;
-    if (NXNewObject(u8(ACHIEVEMENT_VECTOR_CLASS), 0, nullptr, &vector, nullptr) != NX_OK) return nullptr;
+    if (NXNewObject(handlerU8(ACHIEVEMENT_VECTOR_CLASS), 0, nullptr, &vector, nullptr) != NX_OK)
+        return nullptr;
     if (NXSetArrayLength(vector, static_cast<uint32_t>(list->size())) != NX_OK) return nullptr;
     // An entry that cannot be built is skipped; the vector keeps its length, its last places null.
     uint32_t n = 0;

@@ -27,7 +27,7 @@ namespace platform {
 
 namespace {
 // Sums of 1/frameRate are not exact: a time this close to a boundary has reached it.
-constexpr double kEpsilon = 1e-9;
+constexpr double kTweenerEpsilon = 1e-9;
 
 // First half the ease-out to the middle, then the ease-in from there.
 template <Ease::Function In, Ease::Function Out>
@@ -96,8 +96,8 @@ class Engine {
         // Overlapping spans of the same target give up the properties the new tween takes.
         for (auto& other : records_) {
             if (other->removed || other->target != record->target) continue;
-            if (!(other->startTime < record->endTime - kEpsilon &&
-                  other->endTime > record->startTime + kEpsilon)) {
+            if (!(other->startTime < record->endTime - kTweenerEpsilon &&
+                  other->endTime > record->startTime + kTweenerEpsilon)) {
                 continue;
             }
             removeProperties(*other, namesOf(*record));
@@ -192,7 +192,7 @@ class Engine {
         const size_t count = records_.size();
         for (size_t i = 0; i < count; ++i) {
             std::shared_ptr<Record> r = records_[i];
-            if (r->removed || now + kEpsilon < r->startTime) continue;
+            if (r->removed || now + kTweenerEpsilon < r->startTime) continue;
             try {
                 step(*r, now);
             } catch (const std::exception& e) {
@@ -212,7 +212,7 @@ class Engine {
             fire(r, r.onStart, "onStart");
             if (r.removed) return;
         }
-        const bool over = now + kEpsilon >= r.endTime;
+        const bool over = now + kTweenerEpsilon >= r.endTime;
         // The curves take milliseconds, so elastic periods are given in milliseconds.
         const double d = (r.endTime - r.startTime) * 1000;
         const double t = std::min((now - r.startTime) * 1000, d);

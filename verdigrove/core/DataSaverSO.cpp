@@ -28,7 +28,7 @@ using platform::Value;
 
 namespace {
 
-void write(const std::string& line) {
+void dataSaverLog(const std::string& line) {
     Console::getInstance()->write(line);
 }
 
@@ -77,10 +77,10 @@ bool DataSaverSO::hasSlots() {
 }
 
 void DataSaverSO::saveSettingsData() {
-    write(cat("DSO saveSettingsData fullscreen:", settingsData.get("fullscreen")));
-    write(cat("DSO saveSettingsData language:", settingsData.get("language")));
-    write(cat("DSO saveSettingsData volume:", settingsData.get("volume")));
-    write(cat("DSO saveSettingsData quality:", settingsData.get("quality")));
+    dataSaverLog(cat("DSO saveSettingsData fullscreen:", settingsData.get("fullscreen")));
+    dataSaverLog(cat("DSO saveSettingsData language:", settingsData.get("language")));
+    dataSaverLog(cat("DSO saveSettingsData volume:", settingsData.get("volume")));
+    dataSaverLog(cat("DSO saveSettingsData quality:", settingsData.get("quality")));
     saveData("settings", settingsData);
     settingsShared_ = true;
 }
@@ -95,7 +95,7 @@ void DataSaverSO::storeAndFlush(const char* errorPrefix, Change change) {
         if (settingsShared_) so.data()["settings"] = settingsData;
         status = so.flush(0);
     } catch (const std::exception& e) {
-        write(cat(errorPrefix, platform::errorMessage(e)));
+        dataSaverLog(cat(errorPrefix, platform::errorMessage(e)));
         failed = true;
     }
     if (failed) {
@@ -107,7 +107,7 @@ void DataSaverSO::storeAndFlush(const char* errorPrefix, Change change) {
         localSO->addEventListener(platform::NetStatusEvent::NET_STATUS,
                                   platform::listener(this, &DataSaverSO::statusHandler), false, 0, false);
     } else if (status == SharedObject::FLUSHED) {
-        write("saveData FLUSHED!");
+        dataSaverLog("saveData FLUSHED!");
     }
 }
 
@@ -123,28 +123,29 @@ Value DataSaverSO::loadData(const std::string& key) {
 }
 
 void DataSaverSO::loadSettingsData() {
-    write("loadSettingsData");
+    dataSaverLog("loadSettingsData");
     bool stored = hasData("settings");
     if (stored && !loadData("settings").isObject()) {
         // Damaged settings are left where they are and the game starts with new ones.
-        write(cat("loadSettingsData ignored malformed settings:", localSO->data().get("settings").toJson()));
+        dataSaverLog(
+            cat("loadSettingsData ignored malformed settings:", localSO->data().get("settings").toJson()));
         stored = false;
     }
     if (stored) {
-        write("loadSettingsData load");
+        dataSaverLog("loadSettingsData load");
         settingsData = loadData("settings");
         settingsShared_ = true;
         static const std::pair<const char*, Value> kDefaults[] = {
             {"size", 60}, {"fullscreen", "on"}, {"quality", "high"}, {"language", "en"}, {"volume", 1}};
         for (const auto& [key, value] : kDefaults) {
             if (settingsData.hasOwnProperty(key)) continue;
-            write(cat("!settingsData.hasOwnProperty ", key));
+            dataSaverLog(cat("!settingsData.hasOwnProperty ", key));
             settingsData[key] = value;
         }
         // The stored record and the one in memory are the same object.
         localSO->data()["settings"] = settingsData;
     } else {
-        write("loadSettingsData create");
+        dataSaverLog("loadSettingsData create");
         settingsData = Value::object({{"size", 60},
                                       {"fullscreen", "off"},
                                       {"quality", "high"},
@@ -153,15 +154,15 @@ void DataSaverSO::loadSettingsData() {
                                       {"defaults", 0}});
         settingsShared_ = false;
     }
-    write(cat("DSO loadSettingsData fullscreen:", settingsData.get("fullscreen")));
-    write(cat("DSO loadSettingsData language:", settingsData.get("language")));
-    write(cat("DSO loadSettingsData volume:", settingsData.get("volume")));
-    write(cat("DSO loadSettingsData quality:", settingsData.get("quality")));
+    dataSaverLog(cat("DSO loadSettingsData fullscreen:", settingsData.get("fullscreen")));
+    dataSaverLog(cat("DSO loadSettingsData language:", settingsData.get("language")));
+    dataSaverLog(cat("DSO loadSettingsData volume:", settingsData.get("volume")));
+    dataSaverLog(cat("DSO loadSettingsData quality:", settingsData.get("quality")));
     deref(DataSaver::instance()->rootApplication, "rootApplication").settingsDataLoadedHandler();
 }
 
 void DataSaverSO::loadImageData() {
-    write("loadImageData blank");
+    dataSaverLog("loadImageData blank");
     deref(DataSaver::instance()->rootApplication, "rootApplication").imageDataLoadedHandler();
 }
 
@@ -178,9 +179,9 @@ void DataSaverSO::returnSlots() {
         }
         _slotAuto = loadData("slotAuto");
     } catch (const std::exception& e) {
-        write("ERROR DataSaver returnSlots. bad file permissions?");
-        write(cat("ERROR :", platform::errorMessage(e)));
-        write(cat("ERROR :", errorName(e)));
+        dataSaverLog("ERROR DataSaver returnSlots. bad file permissions?");
+        dataSaverLog(cat("ERROR :", platform::errorMessage(e)));
+        dataSaverLog(cat("ERROR :", errorName(e)));
     }
 }
 
@@ -205,7 +206,7 @@ void DataSaverSO::saveSlot() {
 }
 
 void DataSaverSO::saveAutoSlot() {
-    write("saveAutoSlot");
+    dataSaverLog("saveAutoSlot");
     copyRunningLevel();
     auto world = WorldModel::instance();
     world->saveModel(LevelLoader::instance()->content(), false);
@@ -218,28 +219,28 @@ void DataSaverSO::saveAutoSlot() {
 
 void DataSaverSO::loadSlot() {
     const int n = checkedSlotNumber();
-    write(cat("loadSlot slot", n));
+    dataSaverLog(cat("loadSlot slot", n));
     _slots[static_cast<size_t>(n)] = loadData(slotKey(n));
     const Value& record = std::as_const(_slots)[static_cast<size_t>(n)];
-    write(cat("loadSlot slot[", n, "]", record));
+    dataSaverLog(cat("loadSlot slot[", n, "]", record));
     DataSaverEvent event(DataSaverEvent::DATA_LOADED, record);
     WorldModel::instance()->dataLoadedHandler(event);
 }
 
 bool DataSaverSO::hasSlot(int index) {
     if (!_slots.isArray()) {
-        write("hasSlot !_slots");
+        dataSaverLog("hasSlot !_slots");
         return false;
     }
     // Read-only look-up: asking about a slot must not grow the table.
     static const Value kMissing;
     const Value& slot = index >= 0 ? std::as_const(_slots)[static_cast<size_t>(index)] : kMissing;
     if (!slot.toBoolean()) {
-        write(cat("hasSlot !_slots[index]", index));
+        dataSaverLog(cat("hasSlot !_slots[index]", index));
         return false;
     }
     const bool holdsGame = !slot["type"].looseEquals("empty");
-    write(cat("hasSlot _slots[index].type != empty", index, " / ", holdsGame));
+    dataSaverLog(cat("hasSlot _slots[index].type != empty", index, " / ", holdsGame));
     return holdsGame;
 }
 
@@ -274,11 +275,11 @@ void DataSaverSO::setAsideAutoSlot() {
 void DataSaverSO::statusHandler(platform::NetStatusEvent& event) {
     const Value code = event.info()["code"];
     if (code.strictEquals(SharedObject::FLUSH_SUCCESS)) {
-        write(code.toString());
+        dataSaverLog(code.toString());
         DataSaverEvent saved(DataSaverEvent::DATA_SAVED);
         dispatchEvent(saved);
     } else if (code.strictEquals(SharedObject::FLUSH_FAILED)) {
-        write(code.toString());
+        dataSaverLog(code.toString());
         DataSaverEvent failed(DataSaverEvent::DATA_SAVE_ERROR);
         dispatchEvent(failed);
     }

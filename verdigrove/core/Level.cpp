@@ -36,7 +36,7 @@ using platform::TweenVars;
 
 namespace {
 
-void write(const std::string& line) {
+void levelLog(const std::string& line) {
     Console::getInstance()->write(line);
 }
 
@@ -48,7 +48,7 @@ platform::Value& sceneRecord(const std::shared_ptr<LevelModel>& model) {
 }
 
 // Element 0 of the world model: cards found, map state, current level.
-platform::Value& globalRecord() {
+platform::Value& levelGlobalRecord() {
     auto& levels = platform::deref(WorldModel::instance(), "WorldModel").levels;
     if (levels.empty()) throw platform::RangeError("WorldModel has no global record");
     return levels[0];
@@ -193,7 +193,7 @@ void Level::blockButtons() {
     try {
         platform::deref(buttonBlockSprite, "buttonBlockSprite").setVisible(true);
     } catch (const std::exception& e) {
-        write(cat("Level blockButtons ERROR:", platform::errorMessage(e)));
+        levelLog(cat("Level blockButtons ERROR:", platform::errorMessage(e)));
     }
 }
 
@@ -201,7 +201,7 @@ void Level::unblockButtons() {
     try {
         platform::deref(buttonBlockSprite, "buttonBlockSprite").setVisible(false);
     } catch (const std::exception& e) {
-        write(cat("Level unblockButtons ERROR:", platform::errorMessage(e)));
+        levelLog(cat("Level unblockButtons ERROR:", platform::errorMessage(e)));
     }
 }
 
@@ -216,7 +216,7 @@ void Level::hideLoadingScreens() {
 // ---- Scenes ----
 
 void Level::createScene(int sceneId) {
-    write("Level createScene");
+    levelLog("Level createScene");
     auto& record = sceneRecord(model);
     record["currentSceneId"] = sceneId;
     record["previousSceneId"] = sceneId;
@@ -238,10 +238,10 @@ void Level::createScene(int sceneId) {
 void Level::changeScene(int sceneId, int exitId, bool timerWake, bool wakeHard, int idleDelay) {
     // Scenes call this from label handlers that may run more than once; one change at a time.
     if (changePending_) {
-        write(cat("LEVEL changeScene ignored, a change is pending sceneId:", sceneId));
+        levelLog(cat("LEVEL changeScene ignored, a change is pending sceneId:", sceneId));
         return;
     }
-    write(cat("LEVEL changeScene A sceneId:", sceneId));
+    levelLog(cat("LEVEL changeScene A sceneId:", sceneId));
     auto& record = sceneRecord(model);
     record["previousSceneId"] = record["currentSceneId"];
     record["currentSceneId"] = sceneId;
@@ -280,14 +280,14 @@ void Level::changeScenePart2(bool timerWake, bool wakeHard, int idleDelay) {
 }
 
 void Level::loadNextScene() {
-    write(cat("LEVEL loadNextScene prev:", previousScene));
+    levelLog(cat("LEVEL loadNextScene prev:", previousScene));
     loadScene();
     if (!madeScene(previousScene)) {
         // The scene being left stays the current one until the level is taken down.
         previousScene = nullptr;
         return;
     }
-    write(cat("LEVEL loadNextScene curr:", currentScene));
+    levelLog(cat("LEVEL loadNextScene curr:", currentScene));
     levelSprite->addChild(currentScene);
     platform::deref(currentScene, "currentScene").setLevel(sharedAs<Level>());
     platform::deref(LevelLoader::instance()->verdigroveLoader, "verdigroveLoader")
@@ -295,7 +295,7 @@ void Level::loadNextScene() {
 }
 
 void Level::sceneLoadedHandler() {
-    write("sceneLoadedHandler");
+    levelLog("sceneLoadedHandler");
     sceneCreated = true;
     changePending_ = false;
     exitPrevSceneHandler();
@@ -303,7 +303,7 @@ void Level::sceneLoadedHandler() {
 }
 
 void Level::exitPrevSceneHandler() {
-    write("exitPrevSceneHandler");
+    levelLog("exitPrevSceneHandler");
     auto& scene = platform::deref(previousScene, "previousScene");
     scene.destroy(true, false);
     levelSprite->removeChild(previousScene);
@@ -311,7 +311,7 @@ void Level::exitPrevSceneHandler() {
 }
 
 void Level::destroyScene(bool listeners, bool destroyAll) {
-    write(cat("Level destroyScene currentScene:", currentScene, " / listeners:", listeners));
+    levelLog(cat("Level destroyScene currentScene:", currentScene, " / listeners:", listeners));
     if (previousScene) {
         previousScene->destroy(listeners, false);
         removeIfChild(levelSprite, previousScene);
@@ -367,7 +367,7 @@ bool Level::madeScene(const std::shared_ptr<LevelScene>& before) {
     if (worker) {
         worker->failScene(reason);
     } else {
-        write(reason);
+        levelLog(reason);
         changePending_ = false;
     }
     return false;
@@ -421,7 +421,7 @@ void Level::createObjectives(const std::string&) {
 void Level::initObjectives(const std::string&) {
     // A level without a bar (a test level, or one still being built) has nothing to wire.
     if (!objectivesSprite) return;
-    auto& global = globalRecord();
+    auto& global = levelGlobalRecord();
     auto karty = barButton("karty");
     auto mapa = barButton("mapa");
     auto& cards = platform::deref(karty, "karty");
@@ -583,7 +583,7 @@ void Level::highlightCards() {
     auto karty = barButton("karty");
     if (!karty) return;
     if (!karty->visible()) karty->setVisible(true);
-    if (globalRecord()["cardIndex"].toNumber() == 1) {
+    if (levelGlobalRecord()["cardIndex"].toNumber() == 1) {
         // The first card ever: the cards button shows where the album is.
         animateCardsHighlight();
         TweenMax::delayedCall(179, platform::callback(this, &Level::unlightCards), true);
@@ -625,7 +625,7 @@ void Level::kartyHandler(platform::Event&) {
     app.setAllowMenu(false);
     inventoryOpen = 6;
     MouseManager::enabled = false;
-    globalRecord()["highlight"] = 0;
+    levelGlobalRecord()["highlight"] = 0;
     auto& karty = platform::deref(barButton("karty"), "karty");
     karty.gotoAndStop(181);
     TweenMax::killTweensOf(&karty);
@@ -652,7 +652,7 @@ void Level::mapaHandler(platform::Event&) {
         removeIfChild(mapSprite, map);
         map = nullptr;
     }
-    auto& global = globalRecord();
+    auto& global = levelGlobalRecord();
     if (global["mapFound"].toNumber() == 1) global["mapFound"] = 2;
     TweenMax::killTweensOf(&mapa);
     mapa.gotoAndStop(62);
@@ -706,7 +706,7 @@ void Level::menusymbolHandler(platform::Event&) {
 }
 
 void Level::disableMenuHandler() {
-    write("Level disableMenuHandler");
+    levelLog("Level disableMenuHandler");
     if (!objectivesSprite) return;
     inventoryOpen = 6;
     removeIfChild(inventorySprite, objectivesSprite);

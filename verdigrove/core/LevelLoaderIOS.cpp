@@ -29,7 +29,7 @@ using platform::TweenMax;
 
 namespace {
 
-void write(const std::string& line) {
+void loaderLog(const std::string& line) {
     Console::getInstance()->write(line);
 }
 
@@ -79,7 +79,7 @@ LevelLoaderIOS::LevelLoaderIOS() {
 }
 
 void LevelLoaderIOS::initLoader() {
-    write("initLoader");
+    loaderLog("initLoader");
     swfl = std::make_shared<platform::Loader>();
     swfl2 = std::make_shared<platform::Loader>();
     swflUse = false;
@@ -136,11 +136,11 @@ std::string LevelLoaderIOS::scenePath(int levelId, int sceneId) const {
 void LevelLoaderIOS::loadLevel() {
     // A second request inside the delay (a double tap) would create a second level.
     if (levelPending()) {
-        write("LIOS loadLevel ignored: a level is already being created");
+        loaderLog("LIOS loadLevel ignored: a level is already being created");
         return;
     }
     if (level) {
-        write("LIOS loadLevel in level");
+        loaderLog("LIOS loadLevel in level");
         auto old = level;
         old->destroyScene(true, true);
         old->destroy();
@@ -150,7 +150,7 @@ void LevelLoaderIOS::loadLevel() {
         pendingCreation_ =
             TweenMax::delayedCall(0.6, platform::callback(this, &LevelLoaderIOS::tweenUnloadHandler));
     } else {
-        write("LIOS loadLevel create");
+        loaderLog("LIOS loadLevel create");
         // A level asked for within the last one's teardown delay: that teardown comes first, or it
         // would unload the new level's scenes.
         if (pendingTeardown_ && pendingTeardown_->alive()) {
@@ -173,7 +173,7 @@ void LevelLoaderIOS::tweenUnloadHandler() {
 
 void LevelLoaderIOS::createLevel() {
     pendingCreation_ = nullptr;
-    write(cat("createLevel currentLevelId:", currentLevelId));
+    loaderLog(cat("createLevel currentLevelId:", currentLevelId));
     const auto* entry =
         currentLevelId >= 1 && currentLevelId <= 6 ? LevelRegistry::find(currentLevelId) : nullptr;
     if (!entry) {
@@ -189,16 +189,16 @@ void LevelLoaderIOS::createLevel() {
         // The last level starts even when its saved states do not load.
         try {
             model.loadModel(saved);
-            write("D");
+            loaderLog("D");
         } catch (const std::exception& e) {
-            write(cat("Error model:", platform::errorMessage(e)));
+            loaderLog(cat("Error model:", platform::errorMessage(e)));
             model.copyLevelToWorldModel();
         }
     } else {
         model.loadModel(saved);
     }
     if (entry->initSoundManager) entry->initSoundManager(created.model);
-    if (currentLevelId == 6) write("E");
+    if (currentLevelId == 6) loaderLog("E");
     addChild(level);
     cacheScenes();
 }
@@ -214,7 +214,7 @@ void LevelLoaderIOS::unloadLevel() {
 }
 
 void LevelLoaderIOS::destroy() {
-    write("LoaderIOS destroy");
+    loaderLog("LoaderIOS destroy");
     decacheAllScenes();
     platform::System::pauseForGCIfCollectionImminent(0.25);
 }
@@ -261,7 +261,7 @@ void LevelLoaderIOS::cacheLevel01(int) {
 }
 
 void LevelLoaderIOS::cacheLevel02(int) {
-    write("cacheLevel02");
+    loaderLog("cacheLevel02");
     for (int i = 0; i <= 19; ++i)
         addToQueue(i);
     for (int i = 23; i <= 30; ++i)
@@ -270,7 +270,7 @@ void LevelLoaderIOS::cacheLevel02(int) {
 }
 
 void LevelLoaderIOS::cacheLevel03(int index) {
-    write(cat("cacheLevel03:", index));
+    loaderLog(cat("cacheLevel03:", index));
     for (int i = 0; i <= 25; ++i)
         addToQueue(i);
     doLoad();
@@ -302,7 +302,7 @@ void LevelLoaderIOS::addToQueue(int index) {
 
 void LevelLoaderIOS::doLoad() {
     const auto n = queue.size();
-    write(cat("DROID doLoad length:", n));
+    loaderLog(cat("DROID doLoad length:", n));
     auto manager = levelSoundManager();
     auto waiting = std::move(queue);
     queue.clear();
@@ -325,7 +325,7 @@ void LevelLoaderIOS::decacheScene(int index, bool) {
 }
 
 void LevelLoaderIOS::decacheAllScenes() {
-    write(cat("LoaderIOS decacheAllScenes currentLevelId", currentLevelId));
+    loaderLog(cat("LoaderIOS decacheAllScenes currentLevelId", currentLevelId));
     const auto count = currentLevelId >= 1 && currentLevelId <= 6
                            ? scenePaths[static_cast<size_t>(currentLevelId)].size()
                            : size_t{0};
@@ -338,7 +338,7 @@ void LevelLoaderIOS::decacheAllScenes() {
 
 void LevelLoaderIOS::loadErrorHandler(platform::Event& event) {
     auto* error = dynamic_cast<platform::IOErrorEvent*>(&event);
-    write(cat("load error:", event.type(), "  /  ", error ? error->text() : std::string()));
+    loaderLog(cat("load error:", event.type(), "  /  ", error ? error->text() : std::string()));
 }
 
 // ---- Scene movies ----
@@ -370,7 +370,7 @@ void LevelLoaderIOS::unwatchLoader(const std::shared_ptr<platform::Loader>& load
 
 void LevelLoaderIOS::loadScene(int sceneId) {
     try {
-        write(cat("loadScene load:", sceneId));
+        loaderLog(cat("loadScene load:", sceneId));
         const auto path = scenePath(currentLevelId, sceneId);
         fileLoader = platform::File(shell().getFileUrl(path, "both"));
         platform::FileStream stream;
@@ -384,19 +384,19 @@ void LevelLoaderIOS::loadScene(int sceneId) {
         loader->loadBytes(bytes, lc);
         bytes.clear();
     } catch (const std::exception& e) {
-        write("Error vole ne???");
+        loaderLog("Error vole ne???");
         failScene(cat("loadScene failed level:", currentLevelId, " scene:", sceneId, " ",
                       platform::errorMessage(e)));
     }
 }
 
 void LevelLoaderIOS::swflCompleteHandler(platform::Event&) {
-    write("swflCompleteHandler");
+    loaderLog("swflCompleteHandler");
     auto loader = chosenLoader();
     unwatchLoader(loader);
     auto movie = platform::as<platform::MovieClip>(loader->content(), "scene movie");
     movie->gotoAndStop(1);
-    write(cat("swflCompleteHandler frame:", movie->currentFrame()));
+    loaderLog(cat("swflCompleteHandler frame:", movie->currentFrame()));
     auto current = level;
     platform::deref(current, "level");
     if (current->sceneCreated || current->sceneTransition) {
@@ -419,7 +419,7 @@ void LevelLoaderIOS::swflErrorHandler(platform::Event& event) {
 }
 
 void LevelLoaderIOS::failScene(const std::string& reason) {
-    write(reason);
+    loaderLog(reason);
     if (level) level->sceneLoadFailed();
     if (failurePending_) return;
     failurePending_ = true;
@@ -429,7 +429,7 @@ void LevelLoaderIOS::failScene(const std::string& reason) {
 
 void LevelLoaderIOS::backToMenuAfterFailure() {
     failurePending_ = false;
-    write("LIOS scene could not be shown, back to the menu");
+    loaderLog("LIOS scene could not be shown, back to the menu");
     auto& app = shell();
     app.hideLoadingAnimation();
     app.backToMenu();
@@ -440,20 +440,20 @@ void LevelLoaderIOS::backToMenuAfterFailure() {
 void LevelLoaderIOS::uncaughtErrorHandler(platform::Event& event) {
     // The platform reports no uncaught errors of loaded movies (they hold no code), so only the
     // catch-all line is left.
-    write("un prd");
+    loaderLog("un prd");
 }
 
 void LevelLoaderIOS::loadOneErrorHandler(platform::Event&) {
-    write("ios loadOneErrorHandler");
+    loaderLog("ios loadOneErrorHandler");
 }
 
 void LevelLoaderIOS::loadOneCompleteHandler(platform::Event&) {
-    write("ios loadOneCompleteHandler");
+    loaderLog("ios loadOneCompleteHandler");
 }
 
 void LevelLoaderIOS::unloadOneCompleteHandler(platform::Event& event) {
     auto* info = dynamic_cast<platform::LoaderInfo*>(event.target());
-    write(cat("unloadAndStopHandler:", info ? info->loader() : nullptr));
+    loaderLog(cat("unloadAndStopHandler:", info ? info->loader() : nullptr));
     auto& current = platform::deref(level, "level");
     current.sceneCreated = false;
     loadScene(currentSceneId());

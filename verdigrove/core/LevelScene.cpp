@@ -40,7 +40,7 @@ void log(const std::string& line) {
 }
 
 // The runtime's int(): truncation toward zero, with NaN and infinities giving 0.
-int toInt(double value) {
+int sceneToInt(double value) {
     return platform::Value(value).toInt();
 }
 
@@ -657,7 +657,7 @@ void LevelScene::gotoRun(const std::string& frameLabel, platform::Callback targe
             platform::Callback::bind(level.get(), &Level::changeScene, 0, 0, true, true, 0));
     }
     schedule_.delayedCall(1, platform::callback(this, &LevelScene::speedupWalk, inOut), true);
-    if (_runFade != 0 && !std::isnan(_runFade)) footsteps(3, toInt(length * 0.45 * _runFade));
+    if (_runFade != 0 && !std::isnan(_runFade)) footsteps(3, sceneToInt(length * 0.45 * _runFade));
 }
 
 void LevelScene::speedupWalk(bool inOut) {
@@ -671,7 +671,7 @@ bool LevelScene::speedupAnimation(double rate, bool noLabelCheck, int sound, boo
     if (current != runLabelFrame(_gotoRunFrame) && !noLabelCheck) return false;
     platform::TweenMax::killDelayedCallsTo(_runFunction);
     int end = runLabelFrame(_gotoRunFrame + "end");
-    runTween = platform::TweenMax::to(run, toInt((end - current) / rate),
+    runTween = platform::TweenMax::to(run, sceneToInt((end - current) / rate),
                                       platform::TweenVars()
                                           .frame(end)
                                           .useFrames()
@@ -679,12 +679,12 @@ bool LevelScene::speedupAnimation(double rate, bool noLabelCheck, int sound, boo
                                           .onComplete(_runFunction));
     trackWalk(runTween);
     if (sound == -2) return true;
-    if (sound == -1) sound = toInt(platform::Random::random() * 2) + 1;
+    if (sound == -1) sound = sceneToInt(platform::Random::random() * 2) + 1;
     auto sounds = footstepManager();
     if (!sounds) return true;
     sounds->chozeni(sound, 0);
     if (noLabelCheck) return true;
-    sounds->chozeni(3, toInt(_runFade * ((end - run->currentFrame()) / ratio * 0.9)));
+    sounds->chozeni(3, sceneToInt(_runFade * ((end - run->currentFrame()) / ratio * 0.9)));
     return true;
 }
 

@@ -46,10 +46,10 @@ constexpr int MENU_MUSIC_CHANNEL = 0;
 constexpr double SYMBOL_ALPHA = 0.6;
 constexpr double BAR_ICON_ALPHA = 0.5;
 // A touch that ends this close to where it began, both ways, is a tap.
-constexpr double TAP_DISTANCE = 10;
+constexpr double MENU_TAP_DISTANCE = 10;
 // The yes/no boxes split at the middle of the 960-unit stage, left meaning yes.
 constexpr double YES_NO_SPLIT = 480;
-constexpr double SWIPE_SPEED = 20;
+constexpr double MENU_SWIPE_SPEED = 20;
 constexpr int FADE_FRAMES = 17;
 
 // Frames of the `menu` clip.
@@ -75,7 +75,7 @@ constexpr const char* PAGE_BUTTONS[] = {"loadButton", "quorselButton", "aboutBut
 constexpr const char* LINK_BUTTONS[] = {"aQuorselButton", "aFBButton",   "aTWButton", "aMerchButton",
                                         "aPimbrelButton", "aRothButton", "aT3Button"};
 
-void write(const std::string& line) {
+void menuLog(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
@@ -199,7 +199,7 @@ void MenuHandler::loadAndCreateMenu() {
         stream.close();
         bytes.clear();
     } catch (const std::exception& e) {
-        write(cat("MenuHandler menu movie could not be read: ", MENU_PATH, " ", platform::errorMessage(e)));
+        menuLog(cat("MenuHandler menu movie could not be read: ", MENU_PATH, " ", platform::errorMessage(e)));
         menuLoader = nullptr;
         useFallbackMenu(true);
     }
@@ -225,7 +225,7 @@ void MenuHandler::loadCompleteHandler(platform::Event&) {
             std::string names;
             for (const std::string& name : missing)
                 names += (names.empty() ? "" : ", ") + name;
-            write(cat("MenuHandler menu movie ", MENU_PATH, " lacks: ", names));
+            menuLog(cat("MenuHandler menu movie ", MENU_PATH, " lacks: ", names));
             loader.unloadAndStop(true);
             menuLoader = nullptr;
             useFallbackMenu(false);
@@ -235,20 +235,20 @@ void MenuHandler::loadCompleteHandler(platform::Event&) {
         addChild(menuLoader);
         menuReady();
     } catch (const std::exception& e) {
-        write(cat("MenuHandler loadCompleteHandler EROR ", platform::errorMessage(e)));
+        menuLog(cat("MenuHandler loadCompleteHandler EROR ", platform::errorMessage(e)));
     }
 }
 
 void MenuHandler::loadErrorHandler(platform::Event& event) {
     unwatchLoader();
     auto* error = dynamic_cast<platform::IOErrorEvent*>(&event);
-    write(cat("MenuHandler menu movie rejected: ", error ? error->text() : event.type()));
+    menuLog(cat("MenuHandler menu movie rejected: ", error ? error->text() : event.type()));
     menuLoader = nullptr;
     useFallbackMenu(false);
 }
 
 void MenuHandler::useFallbackMenu(bool later) {
-    write("MenuHandler shows the built-in menu");
+    menuLog("MenuHandler shows the built-in menu");
     fallbackMenu_ = true;
     menuContent = MenuFallback::build();
     addChild(menuContent);
@@ -258,7 +258,7 @@ void MenuHandler::useFallbackMenu(bool later) {
         try {
             menu->menuReady();
         } catch (const std::exception& e) {
-            write(cat("MenuHandler loadCompleteHandler EROR ", platform::errorMessage(e)));
+            menuLog(cat("MenuHandler loadCompleteHandler EROR ", platform::errorMessage(e)));
         }
     };
     if (later) {
@@ -304,7 +304,7 @@ void MenuHandler::initIntroScreen() {
             removeIntroScreen(0.1);
         }
     } catch (const std::exception& e) {
-        write(cat("menuHandler initIntroScreen end ERROR:", platform::errorMessage(e)));
+        menuLog(cat("menuHandler initIntroScreen end ERROR:", platform::errorMessage(e)));
     }
 }
 
@@ -321,7 +321,7 @@ void MenuHandler::addIntroScreenListeners() {
                         "introScreen.masking")
             .setVisible(false);
     } catch (const std::exception& e) {
-        write(cat("addIntroScreenListeners end ERROR:", platform::errorMessage(e)));
+        menuLog(cat("addIntroScreenListeners end ERROR:", platform::errorMessage(e)));
     }
 }
 
@@ -341,7 +341,7 @@ void MenuHandler::addIntroScreen() {
     if (!content.contains(introScreen)) content.addChildAt(introScreen, 0);
     screen.setVisible(true);
     addFadein();
-    write("MenuHandler intro screen");
+    menuLog("MenuHandler intro screen");
     if (!MenuSoundManager::instance()->hasChannel(MENU_MUSIC_CHANNEL)) {
         TweenMax::delayedCall(wasInited ? 0.5 : 1.0, platform::callback(this, &MenuHandler::startMenuMusic));
         wasInited = true;
@@ -570,7 +570,7 @@ void MenuHandler::initPanels() {
     setMenuChildVisible("loadConfirmButton", false);
     for (const char* name : LINK_BUTTONS)
         setMenuChildVisible(name, false);
-    write("initPanels end");
+    menuLog("initPanels end");
 }
 
 void MenuHandler::menuSymbolHandler() {
@@ -604,16 +604,16 @@ void MenuHandler::menuDownHandler() {
     registerEnd(&MenuHandler::menuUpHandler);
     MouseManager::instance()->rDown2(menuChild("squareButton"));
     lastPoint = platform::Point(MouseManager::mMouseX, MouseManager::mMouseY);
-    write(cat("d:", MouseManager::mMouseX, " / ", MouseManager::mMouseY));
+    menuLog(cat("d:", MouseManager::mMouseX, " / ", MouseManager::mMouseY));
 }
 
 void MenuHandler::menuUpHandler() {
     unregisterEnd(&MenuHandler::menuUpHandler);
     registerClick(menuChild("squareButton"), &MenuHandler::menuDownHandler);
-    write(cat("u:", MouseManager::mMouseX, " / ", MouseManager::mMouseY));
+    menuLog(cat("u:", MouseManager::mMouseX, " / ", MouseManager::mMouseY));
     if (!lastPoint || !menuOnOff) return;
-    if (std::abs(lastPoint->x - MouseManager::mMouseX) >= TAP_DISTANCE ||
-        std::abs(lastPoint->y - MouseManager::mMouseY) >= TAP_DISTANCE)
+    if (std::abs(lastPoint->x - MouseManager::mMouseX) >= MENU_TAP_DISTANCE ||
+        std::abs(lastPoint->y - MouseManager::mMouseY) >= MENU_TAP_DISTANCE)
         return;
     auto level = runningLevel();
     if (level && level->opened == "cards") return;
@@ -898,7 +898,7 @@ void MenuHandler::load6ClickHandler() {
 void MenuHandler::browseHandler() {
     if (isBrowsing) return;
     const double speed = MouseManager::mVelX;
-    if (speed < -SWIPE_SPEED) {
+    if (speed < -MENU_SWIPE_SPEED) {
         if (currentSaveIndex == CHAPTER_COUNT - 1) return;
         isBrowsing = true;
         // The next chapter's slot is currentSaveIndex (chapter i loads slot i - 1).
@@ -909,7 +909,7 @@ void MenuHandler::browseHandler() {
                 currentSaveFade(currentSaveIndex + 1, false);
             }
         }
-    } else if (speed > SWIPE_SPEED && currentSaveIndex != 0) {
+    } else if (speed > MENU_SWIPE_SPEED && currentSaveIndex != 0) {
         isBrowsing = true;
         if (DataSaver::instance()->hasSlot(currentSaveIndex - 2)) {
             currentSaveFade(currentSaveIndex - 1, false);
@@ -943,8 +943,8 @@ void MenuHandler::confirmUpHandler() {
     registerClick(menuChild("loadConfirmButton"), &MenuHandler::confirmDownHandler);
     if (!lastPoint) return;
     auto confirm = menuChild("confirm");
-    if (std::abs(lastPoint->x - MouseManager::mMouseX) < TAP_DISTANCE &&
-        std::abs(lastPoint->y - MouseManager::mMouseY) < TAP_DISTANCE && !confirm->visible())
+    if (std::abs(lastPoint->x - MouseManager::mMouseX) < MENU_TAP_DISTANCE &&
+        std::abs(lastPoint->y - MouseManager::mMouseY) < MENU_TAP_DISTANCE && !confirm->visible())
         confirm->setVisible(true);
 }
 
@@ -1025,7 +1025,7 @@ void MenuHandler::aQuorselHandler() {
     openLink(0);
 }
 void MenuHandler::aFBHandler() {
-    write("afb");
+    menuLog("afb");
     openLink(1);
 }
 void MenuHandler::aTWHandler() {

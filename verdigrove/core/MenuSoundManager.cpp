@@ -14,7 +14,7 @@ namespace {
 
 using platform::cat;
 
-void write(const std::string& line) {
+void menuSoundLog(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
@@ -178,7 +178,7 @@ void MenuSoundManager::cacheSounds(int index) {
 }
 
 void MenuSoundManager::soundLoadedHandler(const std::string& name) {
-    write(cat("MENU soundLoadedHandler name:", name, " allowCardSounds:", allowCardSounds));
+    menuSoundLog(cat("MENU soundLoadedHandler name:", name, " allowCardSounds:", allowCardSounds));
 }
 
 void MenuSoundManager::init(const std::shared_ptr<LevelModel>& levelModel) {
@@ -218,7 +218,7 @@ void MenuSoundManager::doLoad() {
 }
 
 void MenuSoundManager::loadCompleteHandler(platform::Event& event) {
-    write(cat("MENU Sound loaded : ", isLoadingSoundName));
+    menuSoundLog(cat("MENU Sound loaded : ", isLoadingSoundName));
     SoundManager::loadCompleteHandler(event);
 }
 
@@ -305,10 +305,11 @@ void MenuSoundManager::decacheCards() {
         playingChannels.clear();
         channelIndex = 8;
     } catch (const std::exception&) {
-        write(cat("ERROR decacheSounds i:", static_cast<double>(i)));
-        write(cat("ERROR :", i < loadedSoundNames.size() ? loadedSoundNames[i] : std::string("undefined")));
-        write(cat("ERROR :",
-                  i < loadedSoundIndices.size() && loadedSoundIndices[i] ? "[object Sound]" : "null"));
+        menuSoundLog(cat("ERROR decacheSounds i:", static_cast<double>(i)));
+        menuSoundLog(
+            cat("ERROR :", i < loadedSoundNames.size() ? loadedSoundNames[i] : std::string("undefined")));
+        menuSoundLog(cat("ERROR :",
+                         i < loadedSoundIndices.size() && loadedSoundIndices[i] ? "[object Sound]" : "null"));
     }
 }
 

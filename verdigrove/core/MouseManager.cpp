@@ -20,7 +20,7 @@ using platform::TouchEvent;
 
 namespace {
 
-void log(const std::string& line) {
+void mouseLog(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
@@ -107,11 +107,11 @@ void MouseManager::removeStageListeners() {
 void MouseManager::addedToStageHandler(Event&) {
     removeEventListener(Event::ADDED_TO_STAGE, platform::listener(this, &MouseManager::addedToStageHandler));
     const std::string& os = platform::Capabilities::os;
-    log(platform::cat("Capabilities.os:", os));
+    mouseLog(platform::cat("Capabilities.os:", os));
     auto stage = stageShared();
     touchEvents_ = os.substr(0, 6) == "iPhone";
     if (touchEvents_) {
-        log("MM ipad3");
+        mouseLog("MM ipad3");
         stage->addEventListener(TouchEvent::TOUCH_BEGIN,
                                 platform::listener(this, &MouseManager::touchBeginHandler));
         stage->addEventListener(TouchEvent::TOUCH_END,
@@ -123,7 +123,7 @@ void MouseManager::addedToStageHandler(Event&) {
         stage->addEventListener(TouchEvent::TOUCH_MOVE,
                                 platform::listener(this, &MouseManager::touchMoveHandler));
     } else {
-        log("MM PC");
+        mouseLog("MM PC");
         stage->addEventListener(MouseEvent::MOUSE_DOWN,
                                 platform::listener(this, &MouseManager::touchBeginHandler));
         stage->addEventListener(MouseEvent::MOUSE_UP,
@@ -150,7 +150,7 @@ void MouseManager::addedToStageHandler(Event&) {
 }
 
 void MouseManager::deleteListeners() {
-    log("MM deleteListeners");
+    mouseLog("MM deleteListeners");
     // Marked first, so a pass still running skips what was registered by the scene being left.
     for (HandlerList* list : {&touchMoveHandlers, &touchBeginHandlers, &touchEndHandlers, &touchClickHandlers,
                               &touchOverHandlers, &touchOutHandlers}) {
@@ -233,10 +233,10 @@ void MouseManager::rOut(const Target& target, const Handler&) {
     removePairs(touchOutTargets, touchOutHandlers, target);
 }
 void MouseManager::aUp(const Target&, const Handler&) {
-    log("MM aUP BLANK!!!!");
+    mouseLog("MM aUP BLANK!!!!");
 }
 void MouseManager::rUp(const Target&, const Handler&) {
-    log("MM rUP BLANK!!!!");
+    mouseLog("MM rUP BLANK!!!!");
 }
 void MouseManager::aMove(Handler handler) {
     addHandler(touchMoveHandlers, std::move(handler));
@@ -282,10 +282,10 @@ void MouseManager::rOut2(const Target& target, const Handler&) {
     removePairs(touchOutTargets2, touchOutHandlers2, target);
 }
 void MouseManager::aUp2(const Target&, const Handler&) {
-    log("MM aUP BLANK!!!!");
+    mouseLog("MM aUP BLANK!!!!");
 }
 void MouseManager::rUp2(const Target&, const Handler&) {
-    log("MM rUP BLANK!!!!");
+    mouseLog("MM rUP BLANK!!!!");
 }
 void MouseManager::aMove2(Handler handler) {
     addHandler(touchMoveHandlers2, std::move(handler));
@@ -319,7 +319,7 @@ void MouseManager::runHandlers(const HandlerList& handlers, bool logApply) {
     const HandlerList pass = handlers;
     for (size_t i = 0; i < pass.size(); ++i) {
         if (pass[i]->removed) continue;
-        if (logApply) log(platform::cat("apply:", name, " / ", static_cast<int>(i)));
+        if (logApply) mouseLog(platform::cat("apply:", name, " / ", static_cast<int>(i)));
         call(*pass[i]);
     }
 }
@@ -331,7 +331,7 @@ void MouseManager::runTargets(const TargetList& targets, const HandlerList& hand
     for (size_t i = 0; i < passTargets.size(); ++i) {
         if (static_cast<const platform::EventDispatcher*>(passTargets[i].get()) != touched) continue;
         if (passHandlers[i]->removed) continue;
-        if (logPrefix) log(platform::cat(logPrefix, name));
+        if (logPrefix) mouseLog(platform::cat(logPrefix, name));
         mt = passTargets[i];
         call(*passHandlers[i]);
     }
@@ -351,13 +351,13 @@ void MouseManager::touchBeginHandler(Event& event) {
         mDown = true;
         updateMouse(event);
         name = nameOf(event.target());
-        log(platform::cat("MouseManager.name:", name));
+        mouseLog(platform::cat("MouseManager.name:", name));
         runHandlers(touchBeginHandlers);
         runTargets(touchTargets, touchClickHandlers, event.target());
         runHandlers(touchBeginHandlers2, true);
         runTargets(touchTargets2, touchClickHandlers2, event.target());
     } catch (const std::exception& e) {
-        log(platform::cat("E 1:", platform::errorMessage(e)));
+        mouseLog(platform::cat("E 1:", platform::errorMessage(e)));
     }
 }
 
@@ -373,7 +373,7 @@ void MouseManager::touchEndHandler(Event&) {
             runHandlers(touchOutHandlers2);
         }
     } catch (const std::exception& e) {
-        log(platform::cat("E 1:", platform::errorMessage(e)));
+        mouseLog(platform::cat("E 1:", platform::errorMessage(e)));
     }
     // Whatever a handler did, the finger is up.
     mDown = false;
@@ -389,19 +389,19 @@ void MouseManager::touchMoveHandler(Event& event) {
         runHandlers(touchMoveHandlers);
         runHandlers(touchMoveHandlers2);
     } catch (const std::exception& e) {
-        log(platform::cat("E 1:", platform::errorMessage(e)));
+        mouseLog(platform::cat("E 1:", platform::errorMessage(e)));
     }
 }
 
 void MouseManager::touchOverHandler(Event& event) {
     try {
-        log(platform::cat("touchOverHandler name:", nameOf(event.target())));
+        mouseLog(platform::cat("touchOverHandler name:", nameOf(event.target())));
         if (!followedPoint(event)) return;
         name = nameOf(event.target());
         runTargets(touchOverTargets, touchOverHandlers, event.target());
         runTargets(touchOverTargets2, touchOverHandlers2, event.target(), "over apply:");
     } catch (const std::exception& e) {
-        log(platform::cat("E 1:", platform::errorMessage(e)));
+        mouseLog(platform::cat("E 1:", platform::errorMessage(e)));
     }
 }
 
@@ -412,7 +412,7 @@ void MouseManager::touchOutHandler(Event& event) {
         runTargets(touchOutTargets, touchOutHandlers, event.target());
         runTargets(touchOutTargets2, touchOutHandlers2, event.target());
     } catch (const std::exception& e) {
-        log(platform::cat("E 2:", platform::errorMessage(e)));
+        mouseLog(platform::cat("E 2:", platform::errorMessage(e)));
     }
 }
 
@@ -426,7 +426,7 @@ void MouseManager::updateMouse(Event& event) {
         mLastMouseX = mMouseX;
         mLastMouseY = mMouseY;
     } catch (const std::exception& e) {
-        log(platform::cat("E 1:", platform::errorMessage(e)));
+        mouseLog(platform::cat("E 1:", platform::errorMessage(e)));
     }
 }
 
@@ -457,7 +457,7 @@ void MouseManager::touchFrameHandler(Event&) {
         mLastMouseX = mMouseX;
         mLastMouseY = mMouseY;
     } catch (const std::exception& e) {
-        log(platform::cat("E 1:", platform::errorMessage(e)));
+        mouseLog(platform::cat("E 1:", platform::errorMessage(e)));
     }
 }
 

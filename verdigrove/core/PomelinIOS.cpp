@@ -54,7 +54,7 @@ namespace {
 using platform::cat;
 using platform::deref;
 
-void write(const std::string& line) {
+void pomelinLog(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
@@ -72,7 +72,7 @@ bool isFilm(std::string_view name) {
     return false;
 }
 
-Level& runningLevel() {
+Level& pomelinRunningLevel() {
     return deref(LevelLoader::instance()->content(), "level");
 }
 
@@ -120,26 +120,26 @@ void PomelinIOS::beginRatio() {
     }
     scwidth = std::max(b, e);
     scheight = std::min(b, e);
-    write(cat(":scwidth:", scwidth, " / scheight:", scheight));
+    pomelinLog(cat(":scwidth:", scwidth, " / scheight:", scheight));
 
     ratioSwitch = 0;
     const double x = static_cast<double>(scwidth) / static_cast<double>(scheight);
     // Exact comparisons: the classes are the device families' exact ratios.
     if (x == 4.0 / 3.0) {
         ratioSwitch = 1;
-        write("ratio == 4 / 3 /// 1");
+        pomelinLog("ratio == 4 / 3 /// 1");
     } else if (x == 16.0 / 9.0) {
         ratioSwitch = 2;
-        write("ratio == 16 / 9 /// 2");
+        pomelinLog("ratio == 16 / 9 /// 2");
     } else if (x == 1.6) {
         ratioSwitch = 3;
-        write("ratio == 16 / 10 or other /// 3");
+        pomelinLog("ratio == 16 / 10 or other /// 3");
     } else if (x < 1.6) {
         ratioSwitch = 4;
-        write("ratio > other /// 4");
+        pomelinLog("ratio > other /// 4");
     } else {
         ratioSwitch = 5;
-        write("ratio > other /// 5");
+        pomelinLog("ratio > other /// 5");
     }
 
     scwidth = FIXED_WIDTH;
@@ -151,10 +151,10 @@ void PomelinIOS::beginRatio() {
 }
 
 void PomelinIOS::begin() {
-    write("pomelin begin start");
+    pomelinLog("pomelin begin start");
     const double y = static_cast<double>(platform::Capabilities::screenResolutionY);
     const double x = static_cast<double>(platform::Capabilities::screenResolutionX);
-    write(y / x == 0.75 ? "pomelin CAP 4:3" : "pomelin CAP 16:9");
+    pomelinLog(y / x == 0.75 ? "pomelin CAP 4:3" : "pomelin CAP 16:9");
     gw = 1024;
     gh = 640;
     factor = 1.0666666666666667;
@@ -196,11 +196,11 @@ void PomelinIOS::finishStart() {
     if (debugEnabled != 0)
         platform::TweenMax::delayedCall(0.5, platform::callback(this, &PomelinIOS::createDebugMenu));
     playUvod();
-    write("pomelin begin end");
+    pomelinLog("pomelin begin end");
 }
 
 void PomelinIOS::scaleWindowRatio(double targetFactor, double ratio) {
-    write(cat("scaleWindow targetFactor:", targetFactor, " / ratio:", ratio));
+    pomelinLog(cat("scaleWindow targetFactor:", targetFactor, " / ratio:", ratio));
     menuContainer->setY(0);
     gameContainer->setY(0);
     factor = targetFactor;
@@ -219,18 +219,18 @@ void PomelinIOS::scaleWindowRatio(double targetFactor, double ratio) {
     MouseManager::dy = gameContainer->y();
     MouseManager::factor60 = gh / 600.0;
     MouseManager::factorInv = 600.0 / gh;
-    write(cat("gameContainer.factor:", factor));
+    pomelinLog(cat("gameContainer.factor:", factor));
 }
 
 void PomelinIOS::scaleWindow(double targetFactor) {
     factor = targetFactor;
-    write(cat("POMELIN scaleWindow:", factor));
+    pomelinLog(cat("POMELIN scaleWindow:", factor));
     gameContainer->setScaleY(factor);
     gameContainer->setScaleX(factor);
     createGameMask(960, 600);
     gw = static_cast<int>(factor * 960);
     gh = static_cast<int>(factor * 600);
-    write(cat("POMELIN gw:", gw, " / gh:", gh));
+    pomelinLog(cat("POMELIN gw:", gw, " / gh:", gh));
     MouseManager::factor = factor;
     MouseManager::gw = gw;
     MouseManager::gh = gh;
@@ -241,7 +241,7 @@ void PomelinIOS::scaleWindow(double targetFactor) {
 }
 
 void PomelinIOS::createGameMask(int width, int height) {
-    write(cat("-creategamemask width:", width, " / height:", height));
+    pomelinLog(cat("-creategamemask width:", width, " / height:", height));
     const platform::Rectangle rect(0, 0, width, height);
     deref(levelLoader, "levelLoader").setScrollRect(rect);
     deref(levelDisplay, "levelDisplay").setScrollRect(rect);
@@ -250,7 +250,7 @@ void PomelinIOS::createGameMask(int width, int height) {
 // ---- Start sequence ----
 
 void PomelinIOS::playUvod() {
-    write("playUvod");
+    pomelinLog("playUvod");
     uvod = UvodClass.create();
     uvod->setX(512);
     uvod->setY(320);
@@ -320,10 +320,10 @@ void PomelinIOS::removeCards() {
 }
 
 void PomelinIOS::backToMenu() {
-    write("Pomelin backToMenu");
+    pomelinLog("Pomelin backToMenu");
     auto loader = LevelLoader::instance();
     if (loader->content()) {
-        write("Pomelin has content");
+        pomelinLog("Pomelin has content");
         deref(loader->verdigroveLoader, "verdigroveLoader").unloadLevel();
     }
     setAllowMenu(true);
@@ -334,7 +334,7 @@ void PomelinIOS::backToMenu() {
 }
 
 void PomelinIOS::exitHandler() {
-    write("pomelin exitHandler");
+    pomelinLog("pomelin exitHandler");
 }
 
 void PomelinIOS::enableMenuHandler() {
@@ -399,7 +399,7 @@ void PomelinIOS::playOutro() {
 }
 
 void PomelinIOS::startVideo(const char* consoleLine, const char* name) {
-    write(consoleLine);
+    pomelinLog(consoleLine);
     videoPlaying = name;
     // The stream is ours: neither its client nor its listener may keep us alive.
     platform::NetStreamClient client;
@@ -428,7 +428,7 @@ void PomelinIOS::stageVideoStateHandler(platform::Event& event) {
     auto* report = dynamic_cast<platform::StageVideoAvailabilityEvent*>(&event);
     const std::string availability =
         report ? report->availability() : platform::StageVideoAvailabilityEvent::UNAVAILABLE;
-    write("AV:" + availability);
+    pomelinLog("AV:" + availability);
     // The film was skipped before the surface was reported: its stream is closed, nothing to play.
     if (videoPlaying.empty()) return;
     if (availability == platform::StageVideoAvailabilityEvent::AVAILABLE) useStageVideo = true;
@@ -464,14 +464,14 @@ void PomelinIOS::stageVideoStateChangeHandler(platform::Event& event) {
                                      platform::listener(this, &PomelinIOS::stageVideoStateChangeHandler));
     }
     auto* state = dynamic_cast<platform::StageVideoEvent*>(&event);
-    write("stageVideoStateChangeHandler:" + (state ? state->status() : std::string()));
+    pomelinLog("stageVideoStateChangeHandler:" + (state ? state->status() : std::string()));
 }
 
 void PomelinIOS::playIntroDozvuk() {
     const LevelRegistry::Entry* level1 = LevelRegistry::find(1);
     auto sounds = level1 && level1->soundManager ? level1->soundManager() : nullptr;
     if (!sounds) {
-        write("playIntroDozvuk: level 1 has no sound manager");
+        pomelinLog("playIntroDozvuk: level 1 has no sound manager");
         return;
     }
     sounds->fadeInSound(0.8, "Intro-B-dozvuk", 5, 0, false, 1.5);
@@ -481,26 +481,26 @@ void PomelinIOS::videoStatusHandler(platform::Event& event) {
     try {
         auto& status = dynamic_cast<platform::NetStatusEvent&>(event);
         const std::string code = status.info()["code"].toString();
-        write("videoStatusHandler:" + code);
+        pomelinLog("videoStatusHandler:" + code);
         if (code == PLAY_STOP) videoEnded();
     } catch (const std::exception& e) {
-        write("houby skip:" + platform::errorMessage(e));
+        pomelinLog("houby skip:" + platform::errorMessage(e));
     }
 }
 
 void PomelinIOS::metaDataHandler(const platform::Value&) {
-    write("metaDataHandler");
+    pomelinLog("metaDataHandler");
 }
 
 void PomelinIOS::skipHandler() {
-    write("ROOTAPP skipHandler");
+    pomelinLog("ROOTAPP skipHandler");
     deref(menuHandler, "menuHandler").hideSkipButton();
     if (isFilm(videoPlaying)) {
         videoEnded();
         return;
     }
     // The skip button of a scene's own cut-scene.
-    deref(runningLevel().currentScene, "currentScene").skipButtonHandler();
+    deref(pomelinRunningLevel().currentScene, "currentScene").skipButtonHandler();
 }
 
 void PomelinIOS::videoEnded() {
@@ -516,9 +516,9 @@ void PomelinIOS::videoEnded() {
         LevelLoader::instance()->loadLevel();
     } else if (name == INTRO_B) {
         platform::TweenMax::killDelayedCallsTo(platform::callback(this, &PomelinIOS::playIntroDozvuk));
-        runningLevel().changeScene(6);
+        pomelinRunningLevel().changeScene(6);
     } else if (name == HOUBY) {
-        runningLevel().changeScene(1);
+        pomelinRunningLevel().changeScene(1);
     } else if (name == VIDEO45) {
         world->levels.at(0)["currentLevelId"] = 5;
         LevelLoader::instance()->loadLevel();
@@ -526,12 +526,12 @@ void PomelinIOS::videoEnded() {
         world->levels.at(0)["currentLevelId"] = 6;
         LevelLoader::instance()->loadLevel();
     } else if (name == OUTRO) {
-        runningLevel().changeScene(10);
+        pomelinRunningLevel().changeScene(10);
     }
 }
 
 void PomelinIOS::removeVideo() {
-    write(cat("Pomelin removeVideo useStageVideo:", useStageVideo));
+    pomelinLog(cat("Pomelin removeVideo useStageVideo:", useStageVideo));
     if (videoNetStream) videoNetStream->close();
     if (videoNetConnection) videoNetConnection->close();
     if (useStageVideo) {
@@ -596,7 +596,7 @@ void PomelinIOS::showLoadingAnimation() {
 }
 
 void PomelinIOS::hideLoadingAnimation() {
-    write("hideLoadingAnimation");
+    pomelinLog("hideLoadingAnimation");
     enableMenuHandler();
     if (loadingAnimation) {
         if (gameContainer && gameContainer->contains(loadingAnimation))
@@ -651,7 +651,7 @@ void PomelinIOS::createDebugMenu() {
 }
 
 void PomelinIOS::startDebugLevel(const char* consoleLine, int levelId, bool mapFound) {
-    if (consoleLine) write(consoleLine);
+    if (consoleLine) pomelinLog(consoleLine);
     deref(menuHandler, "menuHandler").removeIntroScreen(1);
     auto world = WorldModel::instance();
     world->reset();

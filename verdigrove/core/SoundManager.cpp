@@ -26,7 +26,7 @@ constexpr int FOOTSTEPS_CHANNEL = 16;
 constexpr int FOOTSTEPS_LOOPS = 100;
 constexpr double FOOTSTEPS_VOLUME = 0.4;
 
-void write(const std::string& line) {
+void soundLog(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
@@ -78,7 +78,7 @@ bool SoundManager::isSceneLoaded(int index) const {
 }
 
 void SoundManager::cacheSounds(int index) {
-    write(platform::cat("cacheSounds:", index));
+    soundLog(platform::cat("cacheSounds:", index));
     auto it = paths.find(index);
     if (it == paths.end() || it->second.empty()) {
         scenesLoaded[index] = SCENE_LOADED;
@@ -140,7 +140,7 @@ void SoundManager::doLoad() {
 
     setAllLoaded(true);
     scenesLoaded[sceneIndex] = SCENE_LOADED;
-    write(platform::cat("SoundManager all loaded sceneIndex:", sceneIndex));
+    soundLog(platform::cat("SoundManager all loaded sceneIndex:", sceneIndex));
     if (loaderSoundLoadedHandler) {
         const auto report = loaderSoundLoadedHandler;
         report(sceneIndex);
@@ -179,7 +179,7 @@ void SoundManager::loadCompleteHandler(platform::Event& event) {
 }
 
 void SoundManager::loadErrorHandler(platform::IOErrorEvent& event) {
-    write(platform::cat("S load error:", isLoadingSoundName));
+    soundLog(platform::cat("S load error:", isLoadingSoundName));
     const auto sound = soundNamed(isLoadingSoundName);
     removeLoadListeners(platform::deref(sound, "sound being loaded"));
     if (!queue.empty()) queue.erase(queue.begin());
@@ -189,7 +189,7 @@ void SoundManager::loadErrorHandler(platform::IOErrorEvent& event) {
 }
 
 void SoundManager::decacheSounds(int index) {
-    write(platform::cat("decacheSounds:", index));
+    soundLog(platform::cat("decacheSounds:", index));
     SoundList list;
     if (auto it = paths.find(index); it != paths.end()) list = it->second;
     ptrdiff_t count = static_cast<ptrdiff_t>(loadedSoundNames.size());
@@ -220,7 +220,7 @@ void SoundManager::decacheAllSounds() {
     try {
         const size_t n = loadedSoundNames.size();
         if (n == 0) return;
-        write(platform::cat("DECACHE ALL sounds.length length:", static_cast<double>(soundsListLength())));
+        soundLog(platform::cat("DECACHE ALL sounds.length length:", static_cast<double>(soundsListLength())));
         for (size_t i = 0; i < n; ++i) {
             if (loadedSoundNames.empty()) throw platform::NullReferenceError("loaded sound name");
             const std::string name = loadedSoundNames.front();
@@ -236,7 +236,7 @@ void SoundManager::decacheAllSounds() {
         }
         scenesLoaded.clear();
     } catch (const std::exception&) {
-        write(platform::cat("ERROR decacheSounds:", 0));
+        soundLog(platform::cat("ERROR decacheSounds:", 0));
     }
 }
 
@@ -359,7 +359,7 @@ void SoundManager::fadeInMusic(double fadeTime, const std::string& index, int ch
         try {
             startSound(index, channel, startTime, loops, silent);
         } catch (const std::exception&) {
-            write("ps not");
+            soundLog("ps not");
         }
     } else if (!old) {
         try {

@@ -23,7 +23,7 @@ std::shared_ptr<WorldModel> WorldModel::_instance;
 
 namespace {
 
-void write(const std::string& line) {
+void worldLog(const std::string& line) {
     Console::getInstance()->write(line);
 }
 
@@ -185,18 +185,18 @@ void WorldModel::dataLoadedHandler(DataSaverEvent& event) {
     const Value& data = event.data();
     const Value& version = data["version"];
     dataVersion = version.isUndefined() ? Value("null") : Value(version.toString());
-    write(cat("dataLoadedHandler:", data));
+    worldLog(cat("dataLoadedHandler:", data));
     if (const auto problem = SlotCheck::problem(data); !problem.empty()) {
         refuseSlot(data, problem);
         return;
     }
     const Value& stored = data["levels"];
     const size_t n = stored.size();
-    write(cat("dataLoadedHandler levelsLength:", n));
+    worldLog(cat("dataLoadedHandler levelsLength:", n));
     for (size_t i = 0; i < n; ++i) {
         // A record past the six levels has no level to go to; copying it would grow the model.
         if (i >= RECORD_COUNT) {
-            write(cat("dataLoadedHandler level record out of range:", i));
+            worldLog(cat("dataLoadedHandler level record out of range:", i));
             continue;
         }
         for (const auto& [key, value] : stored[i].members())
@@ -205,7 +205,7 @@ void WorldModel::dataLoadedHandler(DataSaverEvent& event) {
     const Value& levelId = levels[0].get("currentLevelId");
     if (!levelId.isNumber() || levelId.toNumber() < 1 || levelId.toNumber() > LEVEL_COUNT ||
         levelId.toNumber() != levelId.toInt()) {
-        write(cat("dataLoadedHandler currentLevelId out of range:", levelId));
+        worldLog(cat("dataLoadedHandler currentLevelId out of range:", levelId));
     }
     if (rootApplication) rootApplication->worldModelLoadedHandler();
 }
@@ -218,7 +218,7 @@ void WorldModel::refuseSlot(const Value& slot, const std::string& problem) {
     if (loader->verdigroveLoader) {
         loader->verdigroveLoader->failScene(reason);
     } else {
-        write(reason);
+        worldLog(reason);
         if (rootApplication) rootApplication->backToMenu();
     }
 }
@@ -226,13 +226,13 @@ void WorldModel::refuseSlot(const Value& slot, const std::string& problem) {
 void WorldModel::debugModel(int level) {
     auto console = Console::getInstance();
     console->clear();
-    write("debugWorldModel");
+    worldLog("debugWorldModel");
     if (level < 0 || static_cast<size_t>(level) >= levels.size()) return;
     const Value& scenes = levels[static_cast<size_t>(level)].get("scenes");
     if (!scenes.isArray()) return;
     for (size_t i = 0; i < scenes.size(); ++i) {
         for (const auto& [key, value] : scenes[i].members())
-            write(cat("scenes[", i, "][", key, "]", value));
+            worldLog(cat("scenes[", i, "][", key, "]", value));
     }
 }
 

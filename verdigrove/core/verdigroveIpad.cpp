@@ -17,7 +17,7 @@ namespace {
 
 using net::quorseldesign::ANEQuorselIOS::GameCenter;
 
-void write(const std::string& line) {
+void ipadLog(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
@@ -49,7 +49,7 @@ void verdigroveIpad::initGC() {
 void verdigroveIpad::authenticateLocalPlayer() {
     try {
         gcConnectRetry += 1;
-        write("GameCenter.authenticateLocalPlayer():");
+        ipadLog("GameCenter.authenticateLocalPlayer():");
         GameCenter::localPlayerAuthenticated.add(
             platform::callback(this, &verdigroveIpad::localPlayerAuthenticated));
         GameCenter::localPlayerNotAuthenticated.add(
@@ -58,7 +58,7 @@ void verdigroveIpad::authenticateLocalPlayer() {
     } catch (const std::exception& e) {
         // No game service on this device: the game starts without it.
         removeSignInListeners();
-        write(platform::errorMessage(e));
+        ipadLog(platform::errorMessage(e));
         startAppBase();
     }
 }
@@ -73,10 +73,10 @@ void verdigroveIpad::removeSignInListeners() {
 void verdigroveIpad::localPlayerAuthenticated() {
     gcConnectRetry = 0;
     removeSignInListeners();
-    write(platform::cat("  localPlayerAuthenticated ", GameCenter::isAuthenticated()));
+    ipadLog(platform::cat("  localPlayerAuthenticated ", GameCenter::isAuthenticated()));
     if (auto player = GameCenter::localPlayer()) {
-        write("  id: " + player->id);
-        write("  alias: " + player->alias);
+        ipadLog("  id: " + player->id);
+        ipadLog("  alias: " + player->alias);
         iosSyncCloud();
     }
     startAppBase();
@@ -84,7 +84,7 @@ void verdigroveIpad::localPlayerAuthenticated() {
 
 void verdigroveIpad::localPlayerNotAuthenticated() {
     removeSignInListeners();
-    write(platform::cat("  localPlayerNotAuthenticated retry:", gcConnectRetry));
+    ipadLog(platform::cat("  localPlayerNotAuthenticated retry:", gcConnectRetry));
     if (gcConnectRetry > 1) {
         startAppBase();
     } else {
@@ -101,18 +101,18 @@ void verdigroveIpad::startAppBase() {
 }
 
 void verdigroveIpad::iosSyncCloud() {
-    write("!!! iosSyncCloud");
+    ipadLog("!!! iosSyncCloud");
     const bool answer = GameCenter::iCloudSync();
-    write(platform::cat("!!! iosLoadCloud:", answer));
+    ipadLog(platform::cat("!!! iosLoadCloud:", answer));
 }
 
 void verdigroveIpad::iosSaveCloud(const std::string& targetData, const std::string& targetName) {
-    write("!!! iosSaveCloud targetName:" + targetName + " data:" + targetData);
+    ipadLog("!!! iosSaveCloud targetName:" + targetName + " data:" + targetData);
     GameCenter::iCloudStore(targetName, targetData);
 }
 
 std::optional<std::string> verdigroveIpad::iosLoadCloud(const std::string& targetName) {
-    write("!!! iosLoadCloud:" + targetName);
+    ipadLog("!!! iosLoadCloud:" + targetName);
     return GameCenter::iCloudGetValue(targetName);
 }
 

@@ -12,7 +12,7 @@ using platform::cat;
 
 namespace {
 
-void write(const std::string& line) {
+void soundManagerLog(const std::string& line) {
     Console::getInstance()->write(line);
 }
 
@@ -208,7 +208,7 @@ void Level01SoundManager::startMusicBed() {
 
 void Level01SoundManager::setLoopedMusic(bool value) {
     _loopedMusic = value;
-    write(cat("_loopedMusic:", value));
+    soundManagerLog(cat("_loopedMusic:", value));
     if (value) {
         podkladCounter = 0;
         loopMusic(true);
@@ -220,7 +220,7 @@ void Level01SoundManager::setLoopedMusic(bool value) {
 
 void Level01SoundManager::loopMusic(bool isAuto) {
     if (isAuto && _loopedMusic) {
-        write("auto && _loopedMusic");
+        soundManagerLog("auto && _loopedMusic");
         const int from = lastPodkladChannel == 1 ? NATURE_B : NATURE_A;
         lastPodkladChannel = from == NATURE_B ? NATURE_A : NATURE_B;
         fadeInMusic(5, NATURE_BED, lastPodkladChannel, NATURE_LOOPS, false, 0, NATURE_VOLUME);
@@ -250,7 +250,7 @@ void Level01SoundManager::enterFrameHandler(platform::Event&) {
             cat("Level01SoundManager: no bed length for channel ", lastPodkladChannel));
     }
     if (podkladCounter > podkladLengths[channel] - PODKLAD_OVERLAP) {
-        write(cat("podkladCounter lastPodkladChannel not auto:", lastPodkladChannel));
+        soundManagerLog(cat("podkladCounter lastPodkladChannel not auto:", lastPodkladChannel));
         podkladCounter = 0;
         loopMusic(true);
     }

@@ -33,8 +33,6 @@ class GC_TypeConversionTest : public ::testing::Test {
     GC_TypeConversion convert;
 };
 
-}  // namespace
-
 TEST_F(GC_TypeConversionTest, TextsRoundTripIncludingMultiByteAndEmpty) {
     for (const std::string text : {"", "plain", "Příliš žluťoučký kůň", "日本語 🐴"}) {
         NXObject object = nullptr;
@@ -150,3 +148,5 @@ TEST_F(GC_TypeConversionTest, PlayersAndScoresNeedTheirScriptClasses) {
     NativeValueStore::undefineClass(GC_TypeConversion::PLAYER_CLASS);
     NativeValueStore::undefineClass(GC_TypeConversion::SCORE_CLASS);
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ class GameCenterHandlerTest : public ServiceFixture {
     std::shared_ptr<VirtualRunLoop> runLoop;
 };
 
-}  // namespace
-
 TEST_F(GameCenterHandlerTest, SupportNeedsTheServiceAndSystem4Point1) {
     struct Case {
         bool available;
@@ -335,3 +333,5 @@ TEST_F(GameCenterHandlerTest, TheCloudStore) {
     EXPECT_EQ(context->call("QZ_iCloudSync"), Value(false));
     EXPECT_EQ(cloud->synchronizeRequests(), 2);
 }
+
+}  // namespace

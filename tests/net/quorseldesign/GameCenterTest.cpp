@@ -47,8 +47,6 @@ struct Counter : platform::Object {
     signals::Listener0 listener() { return signals::Listener0::bind(this, &Counter::hit); }
 };
 
-}  // namespace
-
 TEST_F(GameCenterTest, SupportIsAskedOnceAndCached) {
     EXPECT_EQ(GameCenter::currentContext(), nullptr);
     EXPECT_FALSE(GameCenter::isSupported());
@@ -247,3 +245,5 @@ TEST_F(GameCenterTest, AContextThePlatformCannotCreate) {
     EXPECT_FALSE(GameCenter::isCloudSupported());  // creation is not tried again until dispose
     expectError([] { GameCenter::authenticateLocalPlayer(); }, InternalMessages::notSupportedError);
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ class HookViewControllerTest : public ServiceFixture {
     std::shared_ptr<ViewController> root;
 };
 
-}  // namespace
-
 TEST_F(HookViewControllerTest, OlderSystemsAreLeftAlone) {
     device->setSystemVersion("10.3");
     HookViewController::doHooks();
@@ -101,3 +99,5 @@ TEST_F(HookViewControllerTest, CreatingAContextRunsTheHooks) {
     EXPECT_FALSE(root->prefersHomeIndicatorAutoHidden());
     EXPECT_TRUE(log.contains("[hook] doHooks"));
 }
+
+}  // namespace

@@ -56,8 +56,6 @@ class SignalsTest : public ::testing::Test {
     GCSignal0 signal;
 };
 
-}  // namespace
-
 TEST_F(SignalsTest, ListenersRunInTheOrderAddedAndOnlyOnceEach) {
     signal.dispatch();  // no listeners: nothing
     signal.add(probe->A());
@@ -188,3 +186,5 @@ TEST_F(SignalsTest, PayloadSignalsPassAnyValueUnchanged) {
     numbers.remove(lambda);
     EXPECT_EQ(numbers.numListeners(), 0u);
 }
+
+}  // namespace

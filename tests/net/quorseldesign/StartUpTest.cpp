@@ -83,8 +83,6 @@ class StartUpTest : public ServiceFixture {
     }
 };
 
-}  // namespace
-
 TEST_F(StartUpTest, WithoutTheServiceTheGameStartsAtOnce) {
     startUp->initGC();
     EXPECT_EQ(startUp->started, 1);
@@ -186,3 +184,5 @@ TEST_F(StartUpTest, APlayerSignedOutBeforeTheFetchDoesNotStopTheStart) {
     EXPECT_FALSE(log.contains("Uncaught"));
     EXPECT_EQ(startUp->started, 1);
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ struct InputFixture : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(InputFixture, InputArrivesBetweenFramesWithMouseMappingOverOutAndClick) {
     player.touch().begin(1, 50, 50);
     EXPECT_TRUE(log.empty());
@@ -98,3 +96,5 @@ TEST_F(InputFixture, MouseOnlyModeSendsNoTouchEvents) {
     player.tick();
     EXPECT_EQ(log, (std::vector<std::string>{"mouseDown@left", "mouseUp@left", "click@left"}));
 }
+
+}  // namespace

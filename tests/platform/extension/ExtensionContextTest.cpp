@@ -114,8 +114,6 @@ class ExtensionContextTest : public ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(ExtensionContextTest, CreationByIdAndTypeAndTheFunctionTable) {
     EXPECT_EQ(ExtensionContext::createExtensionContext("no.such.Extension", "x"), nullptr);
 
@@ -212,3 +210,5 @@ TEST_F(ExtensionContextTest, AContextKeepsReceivingAfterAPlayerReset) {
     Player::instance().tick();
     EXPECT_EQ(seen, (std::vector<std::string>{"c/after"}));
 }
+
+}  // namespace

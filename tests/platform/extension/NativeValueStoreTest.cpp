@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-const uint8_t* u8(const char* text) {
+const uint8_t* storeU8(const char* text) {
     return reinterpret_cast<const uint8_t*>(text);
 }
 
@@ -66,20 +66,20 @@ TEST(NativeValueStoreTest, ValuesRoundTripThroughTheStore) {
 TEST(NativeValueStoreTest, TextsAreUtf8WithTheTerminatorCounted) {
     NativeValueStore::Scope scope;
     NXObject object = nullptr;
-    ASSERT_EQ(NXNewObjectFromUTF8(1, u8(""), &object), NX_OK);  // the empty text: just its zero byte
+    ASSERT_EQ(NXNewObjectFromUTF8(1, storeU8(""), &object), NX_OK);  // the empty text: just its zero byte
     EXPECT_EQ(back(object), Value(""));
 
     const std::string multi = "čaj 🍵";
-    ASSERT_EQ(NXNewObjectFromUTF8(static_cast<uint32_t>(multi.size() + 1), u8(multi.c_str()), &object),
+    ASSERT_EQ(NXNewObjectFromUTF8(static_cast<uint32_t>(multi.size() + 1), storeU8(multi.c_str()), &object),
               NX_OK);
     EXPECT_EQ(textOf(object), multi);
     EXPECT_EQ(multi.size(), 9u);  // bytes, not characters
 
-    EXPECT_EQ(NXNewObjectFromUTF8(0, u8("x"), &object), NX_INVALID_ARGUMENT);
+    EXPECT_EQ(NXNewObjectFromUTF8(0, storeU8("x"), &object), NX_INVALID_ARGUMENT);
     EXPECT_EQ(NXNewObjectFromUTF8(2, nullptr, &object), NX_INVALID_ARGUMENT);
-    EXPECT_EQ(NXNewObjectFromUTF8(3, u8("\xC3\x28"), &object), NX_INVALID_ARGUMENT);      // broken sequence
-    EXPECT_EQ(NXNewObjectFromUTF8(3, u8("\xC0\xAF"), &object), NX_INVALID_ARGUMENT);      // overlong
-    EXPECT_EQ(NXNewObjectFromUTF8(4, u8("\xED\xA0\x80"), &object), NX_INVALID_ARGUMENT);  // surrogate
+    EXPECT_EQ(NXNewObjectFromUTF8(3, storeU8("\xC3\x28"), &object), NX_INVALID_ARGUMENT);  // broken sequence
+    EXPECT_EQ(NXNewObjectFromUTF8(3, storeU8("\xC0\xAF"), &object), NX_INVALID_ARGUMENT);  // overlong
+    EXPECT_EQ(NXNewObjectFromUTF8(4, storeU8("\xED\xA0\x80"), &object), NX_INVALID_ARGUMENT);  // surrogate
 
     uint32_t length = 0;
     const uint8_t* bytes = nullptr;
@@ -133,7 +133,7 @@ TEST(NativeValueStoreTest, BuiltObjectsOfNamedClasses) {
                                   Value::object({{"id", Value::null()}, {"value", std::nan("")}}));
     NXObject item = nullptr;
     NXObject thrown = nullptr;
-    ASSERT_EQ(NXNewObject(u8("test.Item"), 0, nullptr, &item, &thrown), NX_OK);
+    ASSERT_EQ(NXNewObject(storeU8("test.Item"), 0, nullptr, &item, &thrown), NX_OK);
     Value fresh = back(item);
     EXPECT_EQ(fresh.keys(), (std::vector<std::string>{NativeValueStore::CLASS_KEY, "id", "value"}));
     EXPECT_TRUE(fresh["id"].isNull());
@@ -141,27 +141,28 @@ TEST(NativeValueStoreTest, BuiltObjectsOfNamedClasses) {
 
     NXObject v = nullptr;
     NXNewObjectFromDouble(0.25, &v);
-    EXPECT_EQ(NXSetObjectProperty(item, u8("value"), v, nullptr), NX_OK);
-    EXPECT_EQ(NXSetObjectProperty(item, u8("missing"), v, &thrown), NX_SCRIPT_ERROR);  // sealed
+    EXPECT_EQ(NXSetObjectProperty(item, storeU8("value"), v, nullptr), NX_OK);
+    EXPECT_EQ(NXSetObjectProperty(item, storeU8("missing"), v, &thrown), NX_SCRIPT_ERROR);  // sealed
     EXPECT_NE(textOf(thrown).find("#1056"), std::string::npos);
     EXPECT_EQ(back(item)["value"], Value(0.25));
     NXObject read = nullptr;
-    EXPECT_EQ(NXGetObjectProperty(item, u8("value"), &read, nullptr), NX_OK);
+    EXPECT_EQ(NXGetObjectProperty(item, storeU8("value"), &read, nullptr), NX_OK);
     EXPECT_EQ(back(read), Value(0.25));
 
-    EXPECT_EQ(NXNewObject(u8("test.NoSuchClass"), 0, nullptr, &item, nullptr), NX_NO_SUCH_NAME);
-    EXPECT_EQ(NXNewObject(u8("Vector.<test.NoSuchClass>"), 0, nullptr, &item, nullptr), NX_NO_SUCH_NAME);
+    EXPECT_EQ(NXNewObject(storeU8("test.NoSuchClass"), 0, nullptr, &item, nullptr), NX_NO_SUCH_NAME);
+    EXPECT_EQ(NXNewObject(storeU8("Vector.<test.NoSuchClass>"), 0, nullptr, &item, nullptr), NX_NO_SUCH_NAME);
 
     NXObject date = nullptr;
-    ASSERT_EQ(NXNewObject(u8("Date"), 0, nullptr, &date, nullptr), NX_OK);
+    ASSERT_EQ(NXNewObject(storeU8("Date"), 0, nullptr, &date, nullptr), NX_OK);
     NXNewObjectFromDouble(1000, &v);
-    EXPECT_EQ(NXSetObjectProperty(date, u8("time"), v, nullptr), NX_OK);
+    EXPECT_EQ(NXSetObjectProperty(date, storeU8("time"), v, nullptr), NX_OK);
     EXPECT_EQ(back(date), Value::object({{NativeValueStore::CLASS_KEY, "Date"}, {"time", 1000.0}}));
 
     NXObject plain = nullptr;
-    ASSERT_EQ(NXNewObject(u8("Object"), 0, nullptr, &plain, nullptr), NX_OK);
-    EXPECT_EQ(NXSetObjectProperty(plain, u8("self"), plain, nullptr), NX_OK);  // references, so cycles exist
-    EXPECT_EQ(NXSetObjectProperty(plain, u8("n"), nullptr, nullptr), NX_OK);
+    ASSERT_EQ(NXNewObject(storeU8("Object"), 0, nullptr, &plain, nullptr), NX_OK);
+    EXPECT_EQ(NXSetObjectProperty(plain, storeU8("self"), plain, nullptr),
+              NX_OK);  // references, so cycles exist
+    EXPECT_EQ(NXSetObjectProperty(plain, storeU8("n"), nullptr, nullptr), NX_OK);
     EXPECT_EQ(back(plain), Value::object({{"self", Value::null()}, {"n", Value::null()}}));
 }
 
@@ -169,10 +170,10 @@ TEST(NativeValueStoreTest, VectorsAndArrays) {
     NativeValueStore::Scope scope;
     NativeValueStore::defineClass("test.Item", Value::object({{"id", Value::null()}}));
     NXObject vector = nullptr;
-    ASSERT_EQ(NXNewObject(u8("Vector.<test.Item>"), 0, nullptr, &vector, nullptr), NX_OK);
+    ASSERT_EQ(NXNewObject(storeU8("Vector.<test.Item>"), 0, nullptr, &vector, nullptr), NX_OK);
     ASSERT_EQ(NXSetArrayLength(vector, 3), NX_OK);
     NXObject item = nullptr;
-    NXNewObject(u8("test.Item"), 0, nullptr, &item, nullptr);
+    NXNewObject(storeU8("test.Item"), 0, nullptr, &item, nullptr);
     EXPECT_EQ(NXSetArrayElementAt(vector, 0, item), NX_OK);
     EXPECT_EQ(NXSetArrayElementAt(vector, 1, make("not an item")), NX_TYPE_MISMATCH);
     EXPECT_EQ(NXSetArrayElementAt(vector, 4, item), NX_INVALID_ARGUMENT);  // vectors grow at the end only

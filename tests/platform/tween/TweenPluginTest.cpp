@@ -28,7 +28,7 @@ using platform::test::TweenTest;
 
 namespace {
 
-TweenVars linearFrames() {
+TweenVars pluginLinearFrames() {
     return TweenVars().ease(Linear::easeNone).useFrames();
 }
 
@@ -83,7 +83,7 @@ TEST_F(TweenTest, TheFramePluginPutsTheClipOnTheRoundedFrameAndStopsIt) {
     player().stage().addChild(clip);
     clip->play();
     std::vector<int> frames;
-    TweenMax::to(clip, 9, linearFrames().frame(10));
+    TweenMax::to(clip, 9, pluginLinearFrames().frame(10));
     for (int i = 0; i < 9; ++i) {
         player().tick();
         frames.push_back(clip->currentFrame());
@@ -94,12 +94,12 @@ TEST_F(TweenTest, TheFramePluginPutsTheClipOnTheRoundedFrameAndStopsIt) {
     EXPECT_EQ(clip->currentFrame(), 10);
 
     // Rounded to the nearest frame; relative; kept inside the clip.
-    TweenMax::to(clip, 4, linearFrames().set("frame", "3"));
+    TweenMax::to(clip, 4, pluginLinearFrames().set("frame", "3"));
     run(1);
     EXPECT_EQ(clip->currentFrame(), 11);  // 10.75
     run(3);
     EXPECT_EQ(clip->currentFrame(), 13);
-    TweenMax::to(clip, 2, linearFrames().frame(900));
+    TweenMax::to(clip, 2, pluginLinearFrames().frame(900));
     run(2);
     EXPECT_EQ(clip->currentFrame(), 200);
 
@@ -114,7 +114,7 @@ TEST_F(TweenTest, TheFramePluginPutsTheClipOnTheRoundedFrameAndStopsIt) {
     LogCapture log;
     int done = 0;
     clip->addFrameScript(20, Callback([] { throw std::runtime_error("script failed"); }));
-    TweenMax::to(clip, 2, linearFrames().frame(21).onComplete(Callback([&] { ++done; })));
+    TweenMax::to(clip, 2, pluginLinearFrames().frame(21).onComplete(Callback([&] { ++done; })));
     run(3);
     EXPECT_TRUE(log.contains("Uncaught error in frame script"));
     EXPECT_TRUE(log.contains("script failed"));
@@ -124,7 +124,7 @@ TEST_F(TweenTest, TheFramePluginPutsTheClipOnTheRoundedFrameAndStopsIt) {
 TEST_F(TweenTest, BezierThroughPassesEveryPointAndOrientsAlongThePath) {
     // From (0, 0) through (100, 0) to (100, 100): point k of n at progress k/n.
     auto tween =
-        TweenMax::to(sprite, 4, linearFrames().bezierThrough({{100, 0}, {100, 100}}).orientToBezier());
+        TweenMax::to(sprite, 4, pluginLinearFrames().bezierThrough({{100, 0}, {100, 100}}).orientToBezier());
     run(2);
     EXPECT_NEAR(sprite->x(), 100, 1e-9);
     EXPECT_NEAR(sprite->y(), 0, 1e-9);
@@ -137,7 +137,7 @@ TEST_F(TweenTest, BezierThroughPassesEveryPointAndOrientsAlongThePath) {
 
     // Control points: the inner point pulls the curve, the last one ends it.
     auto other = std::make_shared<Sprite>();
-    TweenMax::to(other, 2, linearFrames().bezier({{100, 0}, {100, 100}}).orientToBezier());
+    TweenMax::to(other, 2, pluginLinearFrames().bezier({{100, 0}, {100, 100}}).orientToBezier());
     run(1);
     EXPECT_NEAR(other->x(), 75, 1e-9);
     EXPECT_NEAR(other->y(), 25, 1e-9);
@@ -149,7 +149,7 @@ TEST_F(TweenTest, BezierThroughPassesEveryPointAndOrientsAlongThePath) {
 }
 
 TEST_F(TweenTest, ABezierFlightCanStartPartWayAlong) {
-    auto tween = TweenMax::to(sprite, 10, linearFrames().bezierThrough({{50, 0}, {100, 0}}));
+    auto tween = TweenMax::to(sprite, 10, pluginLinearFrames().bezierThrough({{50, 0}, {100, 0}}));
     tween->setCurrentProgress(0.25);
     EXPECT_NEAR(sprite->x(), 25, 1e-9);
     run(5);
@@ -158,24 +158,24 @@ TEST_F(TweenTest, ABezierFlightCanStartPartWayAlong) {
 
 TEST_F(TweenTest, ShortRotationTurnsTheShorterWay) {
     sprite->setRotation(170);
-    TweenMax::to(sprite, 2, linearFrames().shortRotation(-170));
+    TweenMax::to(sprite, 2, pluginLinearFrames().shortRotation(-170));
     run(1);
     EXPECT_NEAR(std::abs(sprite->rotation()), 180, 1e-9);
     run(1);
     EXPECT_NEAR(sprite->rotation(), -170, 1e-9);
 
     sprite->setRotation(-90);
-    TweenMax::to(sprite, 2, linearFrames().shortRotation(200));  // 200 is -160: 70 degrees further
+    TweenMax::to(sprite, 2, pluginLinearFrames().shortRotation(200));  // 200 is -160: 70 degrees further
     run(1);
     EXPECT_NEAR(sprite->rotation(), -125, 1e-9);
 }
 
 TEST_F(TweenTest, VolumeAndSoundTransformTweenAChannelsNumericProperties) {
     auto channel = std::make_shared<FakeChannel>();
-    TweenMax::to(channel, 4, linearFrames().volume(0));
+    TweenMax::to(channel, 4, pluginLinearFrames().volume(0));
     run(2);
     EXPECT_DOUBLE_EQ(channel->volume, 0.5);
-    TweenMax::to(channel, 2, linearFrames().soundTransform(0.4, -1));
+    TweenMax::to(channel, 2, pluginLinearFrames().soundTransform(0.4, -1));
     run(2);
     EXPECT_DOUBLE_EQ(channel->volume, 0.4);
     EXPECT_DOUBLE_EQ(channel->pan, -1);
@@ -184,7 +184,7 @@ TEST_F(TweenTest, VolumeAndSoundTransformTweenAChannelsNumericProperties) {
     TweenProperty::define<Gauge>(
         "level", [](Gauge& g) { return g.level; }, [](Gauge& g, double v) { g.level = v; });
     auto gauge = std::make_shared<Gauge>();
-    TweenMax::to(gauge, 2, linearFrames().prop("level", 8));
+    TweenMax::to(gauge, 2, pluginLinearFrames().prop("level", 8));
     run(1);
     EXPECT_EQ(gauge->level, 4);
     EXPECT_THROW(TweenMax::to(gauge, 1, TweenVars().volume(1)), ArgumentError);
@@ -192,7 +192,7 @@ TEST_F(TweenTest, VolumeAndSoundTransformTweenAChannelsNumericProperties) {
 }
 
 TEST_F(TweenTest, ColourPluginsWriteTheColourTransform) {
-    TweenMax::to(sprite, 2, linearFrames().brightness(2));
+    TweenMax::to(sprite, 2, pluginLinearFrames().brightness(2));
     run(1);
     EXPECT_DOUBLE_EQ(sprite->colorTransform().redMultiplier, 0.5);
     EXPECT_DOUBLE_EQ(sprite->colorTransform().blueOffset, 127.5);
@@ -202,7 +202,7 @@ TEST_F(TweenTest, ColourPluginsWriteTheColourTransform) {
 
     auto seed = std::make_shared<Sprite>();
     seed->setScaleX(1);
-    TweenMax::from(seed, 2, linearFrames().tint(0xFF8000).scaleX(0.05));
+    TweenMax::from(seed, 2, pluginLinearFrames().tint(0xFF8000).scaleX(0.05));
     EXPECT_DOUBLE_EQ(seed->colorTransform().redOffset, 255);
     EXPECT_DOUBLE_EQ(seed->colorTransform().greenOffset, 128);
     EXPECT_DOUBLE_EQ(seed->colorTransform().redMultiplier, 0);
@@ -213,34 +213,34 @@ TEST_F(TweenTest, ColourPluginsWriteTheColourTransform) {
 }
 
 TEST_F(TweenTest, BlurAutoAlphaVisibleAndMatrixPlugins) {
-    TweenMax::to(sprite, 2, linearFrames().blurFilter(Value::object({{"blurX", 5}})));
+    TweenMax::to(sprite, 2, pluginLinearFrames().blurFilter(Value::object({{"blurX", 5}})));
     run(1);
     ASSERT_EQ(sprite->filters().size(), 1u);
     EXPECT_DOUBLE_EQ(sprite->filters()[0].blurX, 2.5);
     run(1);
-    TweenMax::to(sprite, 1, linearFrames().blurFilter(Value::object({{"blurX", 0}, {"remove", true}})));
+    TweenMax::to(sprite, 1, pluginLinearFrames().blurFilter(Value::object({{"blurX", 0}, {"remove", true}})));
     run(1);
     EXPECT_TRUE(sprite->filters().empty());
 
-    TweenMax::to(sprite, 2, linearFrames().autoAlpha(0));
+    TweenMax::to(sprite, 2, pluginLinearFrames().autoAlpha(0));
     run(1);
     EXPECT_TRUE(sprite->visible());
     run(1);
     EXPECT_FALSE(sprite->visible());
-    TweenMax::to(sprite, 2, linearFrames().autoAlpha(1));
+    TweenMax::to(sprite, 2, pluginLinearFrames().autoAlpha(1));
     run(1);
     EXPECT_TRUE(sprite->visible());
     EXPECT_DOUBLE_EQ(sprite->alpha(), 0.5);
 
     auto shown = std::make_shared<Sprite>();
-    TweenMax::to(shown, 2, linearFrames().alpha(0).visible(false));
+    TweenMax::to(shown, 2, pluginLinearFrames().alpha(0).visible(false));
     run(1);
     EXPECT_TRUE(shown->visible());
     run(1);
     EXPECT_FALSE(shown->visible());
 
     auto moved = std::make_shared<Sprite>();
-    TweenMax::to(moved, 2, linearFrames().transformMatrix(Value::object({{"tx", 40}, {"scaleX", 3}})));
+    TweenMax::to(moved, 2, pluginLinearFrames().transformMatrix(Value::object({{"tx", 40}, {"scaleX", 3}})));
     run(2);
     EXPECT_DOUBLE_EQ(moved->x(), 40);
     EXPECT_DOUBLE_EQ(moved->scaleX(), 3);
@@ -260,7 +260,7 @@ TEST_F(TweenTest, GameClassesExposeTheirOwnNumericProperties) {
         double sway = 0;
     };
     auto bush = std::make_shared<Bush>();
-    TweenMax::to(bush, 4, linearFrames().prop("sway", 8).x(4));
+    TweenMax::to(bush, 4, pluginLinearFrames().prop("sway", 8).x(4));
     run(1);
     EXPECT_EQ(bush->sway, 2);
     EXPECT_EQ(bush->x(), 1);

@@ -123,7 +123,7 @@ TEST_F(LeafManagerTest, HeightLimitsTheAmplitudeAndSixStepsNeedSixteen) {
         {100, 20, 25, 6}, {101, 20, 30, 6}, {120, 5.5, 16, 6}, {120, 5.3, 15, 4},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "height " << c.height << " speed " << c.speed);
+        SCOPED_TRACE(::testing::Message() << "height " << c.height << " speed " << c.speed);
         Player::reset({.frameRate = 20});
         auto clip = leaf(c.height);
         finger(c.speed, 0);

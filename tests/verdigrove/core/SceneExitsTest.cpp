@@ -21,7 +21,7 @@ using verdigrove::core::testing::SceneWorld;
 namespace {
 
 // Stage points inside the two exits and on empty ground.
-constexpr double X5 = 850, Y5 = 340, X8 = 100, Y8 = 340, XG = 500, YG = 560;
+constexpr double EXIT_X5 = 850, EXIT_Y5 = 340, X8 = 100, Y8 = 340, EXIT_XG = 500, EXIT_YG = 560;
 
 // A scene that follows the exit protocol: walks in to "rest", offers its exits there, walks out to
 // scene 5 or 8 on a tap.
@@ -123,14 +123,14 @@ TEST_F(SceneExitsTest, AFingerOverAnExitRevealsOnlyThatExitAndTheReleaseFadesIt)
     EXPECT_TRUE(b5->visible());
     EXPECT_DOUBLE_EQ(b5->alpha(), 0);
 
-    SceneWorld::touchBegin(XG, YG);
-    SceneWorld::touchMove(X5, Y5);
+    SceneWorld::touchBegin(EXIT_XG, EXIT_YG);
+    SceneWorld::touchMove(EXIT_X5, EXIT_Y5);
     EXPECT_EQ(scene->_travelButtonOver, "button5");
     SceneWorld::tick(25);
     EXPECT_DOUBLE_EQ(b5->alpha(), 1);
     EXPECT_DOUBLE_EQ(b8->alpha(), 0);
 
-    SceneWorld::touchEnd(X5, Y5);
+    SceneWorld::touchEnd(EXIT_X5, EXIT_Y5);
     EXPECT_EQ(scene->_travelButtonOver, "");
     SceneWorld::tick(6);
     EXPECT_GT(b5->alpha(), 0);
@@ -142,11 +142,11 @@ TEST_F(SceneExitsTest, HideTravelButtonsAsTouchEndHandlerMakesTheExitTransparent
     auto scene = offeredExits();
     auto b5 = scene->clip("button5");
     scene->aEnd(&ProbeScene::hideTravelButtons);
-    SceneWorld::touchBegin(XG, YG);
-    SceneWorld::touchMove(X5, Y5);
+    SceneWorld::touchBegin(EXIT_XG, EXIT_YG);
+    SceneWorld::touchMove(EXIT_X5, EXIT_Y5);
     SceneWorld::tick(10);
     ASSERT_GT(b5->alpha(), 0);
-    SceneWorld::touchEnd(X5, Y5);
+    SceneWorld::touchEnd(EXIT_X5, EXIT_Y5);
     EXPECT_DOUBLE_EQ(b5->alpha(), 0);
     EXPECT_EQ(linesStartingWith(world->log, "hideTravelButtons").size(), 1u);
 }
@@ -156,8 +156,8 @@ TEST_F(SceneExitsTest, ExitsDoNotReactWhileNotAllowed) {
     auto b5 = scene->clip("button5");
     // The exit is still touchable; only the flag says no.
     scene->_travelButtonsAllowed = false;
-    SceneWorld::touchBegin(XG, YG);
-    SceneWorld::touchMove(X5, Y5);
+    SceneWorld::touchBegin(EXIT_XG, EXIT_YG);
+    SceneWorld::touchMove(EXIT_X5, EXIT_Y5);
     SceneWorld::tick(25);
     EXPECT_DOUBLE_EQ(b5->alpha(), 0);
     EXPECT_EQ(scene->_travelButtonOver, "");
@@ -217,7 +217,7 @@ TEST_F(SceneExitsTest, RemovingAnEmptyListKillsTheBlinkButLeavesTheTouchEndHandl
     // The first removal took the handler away; a fresh registration on an empty list stays.
     scene->aEnd(&ProbeScene::hideTravelButtons);
     scene->removeTravelButtons();
-    SceneWorld::tap(XG, YG);
+    SceneWorld::tap(EXIT_XG, EXIT_YG);
     EXPECT_EQ(linesStartingWith(world->log, "hideTravelButtons").size(), 1u);
 }
 
@@ -407,7 +407,7 @@ TEST_F(SceneExitsTest, WalkInOffersTheExitsAndATapWalksOutIntoTheSceneChange) {
     EXPECT_TRUE(b5->visible());
     EXPECT_TRUE(scene->travelButtonsAllowed());
 
-    SceneWorld::tap(X5, Y5);
+    SceneWorld::tap(EXIT_X5, EXIT_Y5);
     EXPECT_TRUE(world->level->buttonBlockSprite->visible());
     EXPECT_FALSE(scene->travelButtonsAllowed());
     EXPECT_TRUE(world->level->changes.empty());

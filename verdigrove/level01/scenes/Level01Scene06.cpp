@@ -24,7 +24,7 @@ using platform::MovieClip;
 
 namespace {
 
-core::PomelinIOS& shell() {
+core::PomelinIOS& scene06Shell() {
     return *platform::as<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication, "rootApplication");
 }
 
@@ -56,7 +56,7 @@ void Level01Scene06::enterSceneHandler(bool moveToNextFrame) {
     disableMouse(clip<platform::Sprite>("vetev"));
     initializeTravelButtons({clip<platform::Sprite>("button8"), clip<platform::Sprite>("level02Button")},
                             true);
-    shell().setSkipButtonVisible(false);
+    scene06Shell().setSkipButtonVisible(false);
 
     auto& record = sceneRecord();
     const auto& state = sceneRecord(6);
@@ -66,7 +66,7 @@ void Level01Scene06::enterSceneHandler(bool moveToNextFrame) {
         saver->setCurrentSlotNumber(0);
         saver->saveSlot();
         saver->saveAutoSlot();
-        shell().setAchievements("ach_part1");
+        scene06Shell().setAchievements("ach_part1");
         gotoF("06-start", true);
         auto arrow = clip("sipkaGotoBlik");
         arrow->stop();
@@ -377,7 +377,7 @@ void Level01Scene06::level02ButtonClickHandler() {
     levelAs()->blockButtons();
     manager->chozeni(0, 0);
     setPtakVisible(false);
-    shell().setAchievements("ach_part2");
+    scene06Shell().setAchievements("ach_part2");
 }
 
 void Level01Scene06::fExit() {

@@ -19,7 +19,7 @@ using platform::MovieClip;
 
 namespace {
 
-void log(const std::string& line) {
+void scene10Log(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
@@ -48,7 +48,7 @@ int bendChannel(int twig) {
 }
 
 // A saved counter plus one, kept an int like the defaults.
-platform::Value raised(const platform::Value& value) {
+platform::Value scene10Raised(const platform::Value& value) {
     const double next = value.toNumber() + 1;
     if (next == static_cast<int>(next)) return static_cast<int>(next);
     return next;
@@ -222,7 +222,7 @@ void Level01Scene10::button11ClickHandler() {
 }
 
 void Level01Scene10::leaveBy(const std::string& handler, const std::string& button, const std::string& walk) {
-    log(handler);
+    scene10Log(handler);
     rClick("button11", &Level01Scene10::button11ClickHandler, true);
     rClick("button8", &Level01Scene10::button8ClickHandler, true);
     rClick("button9", &Level01Scene10::button9ClickHandler, true);
@@ -250,7 +250,7 @@ void Level01Scene10::vetev04ButtonClickHandler() {
 void Level01Scene10::bendOnce(int twig) {
     rClick(twigButton(twig), platform::Callback{}, true);
     auto& value = sceneRecord(10)[twigKey(twig)];
-    value = raised(value);
+    value = scene10Raised(value);
     clip(twigName(twig))->gotoAndPlay(2);
     watchBend(twigName(twig), false);
     Level01SoundManager::instance()->playSound("scene09vetev_cinkani", bendChannel(twig), 0, 0);
@@ -262,7 +262,7 @@ void Level01Scene10::vetev03ButtonClickHandler() {
     const int frame = twig->currentFrame();
     if (frame != 1 && frame != 8) return;
     auto& value = sceneRecord(10)["vetev03StateId"];
-    value = raised(value);
+    value = scene10Raised(value);
     auto sounds = Level01SoundManager::instance();
     if (frame == 1) {
         twig->gotoAndPlay(2);
