@@ -14,6 +14,21 @@ endfunction()
 set(VG_COMMON_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <utility>
                       <vector>)
 
+# VG_SOURCE_DIR, the source tree's folder (cmake/SourceDir.h), from one unit the build generates: no other
+# compile depends on where the checkout lies, so the compiler cache carries from one clone to another.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/SourceDir.cpp.in ${CMAKE_BINARY_DIR}/vg_source_dir.cpp @ONLY)
+add_library(vg_source_dir STATIC ${CMAKE_BINARY_DIR}/vg_source_dir.cpp)
+target_include_directories(vg_source_dir PUBLIC ${CMAKE_SOURCE_DIR})
+
+# Gives NAME the VG_SOURCE_DIR macro: its header on the command line, or in the precompiled header
+# when NAME has one (a header included before the precompiled one would keep it from being used).
+function(vg_use_source_dir name)
+  target_link_libraries(${name} PRIVATE vg_source_dir)
+  if(NOT ARGN STREQUAL "PCH")
+    target_compile_options(${name} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/SourceDir.h")
+  endif()
+endfunction()
+
 function(vg_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   vg_collect(sources ${ARG_DIRS})
@@ -21,7 +36,9 @@ function(vg_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS})
+    if(VERDIGROVE_PCH)
+      target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS})
+    endif()
   else()
     # An area not written yet: headers only, so dependants still configure.
     add_library(${name} INTERFACE)
@@ -49,8 +66,13 @@ function(vg_tests name)
   cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
   vg_executable(${name} made ${ARG_UNPARSED_ARGUMENTS} EXTRA GTest::gtest GTest::gtest_main GTest::gmock)
   if(made)
-    target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    if(VERDIGROVE_PCH)
+      target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+                                ${CMAKE_SOURCE_DIR}/cmake/SourceDir.h)
+      vg_use_source_dir(${name} PCH)
+    else()
+      vg_use_source_dir(${name})
+    endif()
     if(NOT ARG_SHARDS)
       set(ARG_SHARDS 1)
     endif()
@@ -65,4 +87,7 @@ endfunction()
 
 function(vg_bench name)
   vg_executable(${name} made ${ARGN} EXTRA benchmark::benchmark benchmark::benchmark_main)
+  if(made)
+    vg_use_source_dir(${name})
+  endif()
 endfunction()

@@ -3,13 +3,14 @@
 # Extra arguments go to the game (see `verdigrove --help`); without any, it plays a new game from the
 # menu through levels 1 to 3 on data/scripts/game.script, headless, printing the debug console and
 # the scenes entered, writing a picture of each scene into build/run/game-snapshots, and stops when
-# the game asks for level 4.
+# the game asks for level 4. Warnings do not stop the build (VERDIGROVE_WERROR=OFF): a compiler newer
+# than ours may warn of something new, and the player should still get the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 . scripts/compiler-cache.sh
 BUILD=${BUILD_DIR:-build/run}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDIGROVE_TESTS=OFF >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDIGROVE_TESTS=OFF -DVERDIGROVE_WERROR=OFF >/dev/null
 cmake --build "$BUILD" --target verdigrove -j "$(nproc)"
 if [[ -x "$BUILD/verdigrove" ]]; then
   if (($# == 0)); then

@@ -14,6 +14,7 @@ PACKAGES=(
   clang-format
   clang libclang-rt-dev
   ccache
+  mold
 )
 
 missing=()

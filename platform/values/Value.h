@@ -42,13 +42,12 @@ class Value {
     requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
              !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
         Value(T number)
-    noexcept {
-        if (std::in_range<std::int32_t>(number)) {
-            data_.template emplace<std::int32_t>(static_cast<std::int32_t>(number));
-        } else {
-            data_.template emplace<double>(static_cast<double>(number));
-        }
-    }
+    noexcept
+        // Initialised, not emplaced into an empty value: at -O1 under the sanitizers GCC cannot see that an
+        // empty value holds no vector to destroy and warns of one maybe uninitialised.
+        : data_(std::in_range<std::int32_t>(number)
+                    ? Storage(std::in_place_type<std::int32_t>, static_cast<std::int32_t>(number))
+                    : Storage(std::in_place_type<double>, static_cast<double>(number))) {}
     // A character or a pointer would otherwise quietly become an int or a bool.
     Value(char) = delete;
     template <typename T>
