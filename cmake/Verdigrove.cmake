@@ -10,9 +10,28 @@ function(vg_collect out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# The standard headers nearly every source includes, compiled once per target.
+# The standard headers nearly every source includes, precompiled (VERDIGROVE_PCH) once for all the
+# libraries and once, with GoogleTest's, for all the test binaries: each in a target of its own that the
+# others reuse, since they compile with the same flags. A target compiled with definitions of its own
+# cannot reuse them (the compiler refuses the header: -Winvalid-pch).
 set(VG_COMMON_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <utility>
                       <vector>)
+
+# NAME reuses the precompiled header of KIND (lib or tests), made on first use.
+function(vg_use_pch name kind)
+  if(NOT TARGET vg_pch_${kind})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/vg_pch_${kind}.cpp CONTENT "// The unit that makes the ${kind}' precompiled header.\n")
+    add_library(vg_pch_${kind} STATIC ${CMAKE_BINARY_DIR}/vg_pch_${kind}.cpp)
+    if(kind STREQUAL "tests")
+      target_link_libraries(vg_pch_${kind} PRIVATE GTest::gtest)
+      target_precompile_headers(vg_pch_${kind} PRIVATE ${VG_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+                                ${CMAKE_SOURCE_DIR}/cmake/SourceDir.h)
+    else()
+      target_precompile_headers(vg_pch_${kind} PRIVATE ${VG_COMMON_HEADERS})
+    endif()
+  endif()
+  target_precompile_headers(${name} REUSE_FROM vg_pch_${kind})
+endfunction()
 
 # VG_SOURCE_DIR, the source tree's folder (cmake/SourceDir.h), from one unit the build generates: no other
 # compile depends on where the checkout lies, so the compiler cache carries from one clone to another.
@@ -37,7 +56,7 @@ function(vg_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(VERDIGROVE_PCH)
-      target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS})
+      vg_use_pch(${name} lib)
     endif()
   else()
     # An area not written yet: headers only, so dependants still configure.
@@ -67,8 +86,7 @@ function(vg_tests name)
   vg_executable(${name} made ${ARG_UNPARSED_ARGUMENTS} EXTRA GTest::gtest GTest::gtest_main GTest::gmock)
   if(made)
     if(VERDIGROVE_PCH)
-      target_precompile_headers(${name} PRIVATE ${VG_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
-                                ${CMAKE_SOURCE_DIR}/cmake/SourceDir.h)
+      vg_use_pch(${name} tests)
       vg_use_source_dir(${name} PCH)
     else()
       vg_use_source_dir(${name})
