@@ -44,16 +44,16 @@ class InventoryItemDrag : public platform::Object {
     using Targets = std::vector<std::shared_ptr<platform::DisplayObject>>;
     struct Use {
         // The bar's child that moves ("penizek", "bonzai", "modla", "dyne", "vejce", "banka").
-        std::string item;
+        std::string item{};
         // The drop targets, asked at the drop; the first one hit counts (the reaction runs once).
-        std::function<Targets()> targets;
+        std::function<Targets()> targets{};
         // The reaction to a hit.
-        std::function<void()> onHit;
+        std::function<void()> onHit{};
         // Run as a drag starts (after its home is noted) and right after the finger lifts.
-        std::function<void()> onStart;
-        std::function<void()> onDrop;
+        std::function<void()> onStart{};
+        std::function<void()> onDrop{};
         // Run when a missed icon starts its glide home.
-        std::function<void()> onMiss;
+        std::function<void()> onMiss{};
         // The hit is the target's shape under the icon's registration point, not two boxes meeting.
         bool pointTest = false;
         // The icon rides this far above the finger (besides the bar's slide).
