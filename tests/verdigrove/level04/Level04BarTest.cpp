@@ -20,6 +20,7 @@ using platform::MovieClip;
 // A level with its protected operations opened for tests.
 class ProbeLevel04 : public Level04 {
   public:
+    using Level::barClip;
     using Level::isAnimating;
     using Level04::animateHandler;
     using Level04::closeMapaHandler;
@@ -44,21 +45,7 @@ class Level04BarTest : public Level04SceneTest {
         Level04SceneTest::TearDown();
     }
 
-    std::shared_ptr<MovieClip> bar(const std::string& path) const {
-        std::shared_ptr<platform::DisplayObject> object = level->objectivesSprite;
-        size_t start = 0;
-        while (object) {
-            auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object);
-            const size_t dot = path.find('.', start);
-            object =
-                container->getChildByName(path.substr(start, dot == std::string::npos ? dot : dot - start));
-            if (dot == std::string::npos) break;
-            start = dot + 1;
-        }
-        auto clip = std::dynamic_pointer_cast<MovieClip>(object);
-        if (!clip) ADD_FAILURE() << "no bar clip " << path;
-        return clip;
-    }
+    std::shared_ptr<MovieClip> bar(const std::string& path) const { return level->barClip(path); }
     std::vector<std::string> shownIcons() const {
         std::vector<std::string> shown;
         for (const auto& item : Level04::items())
