@@ -81,7 +81,6 @@ class InventoryItemDrag : public platform::Object {
     void inventoryMoveHandler();
     void useHandler();
 
-
   private:
     struct Owner {
         std::function<std::shared_ptr<core::Level>()> level;

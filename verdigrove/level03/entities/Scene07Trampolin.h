@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/geom/Point.h"
-#include "verdigrove/core/entities/Entity.h"
 #include "verdigrove/core/BarItemDrag.h"
+#include "verdigrove/core/entities/Entity.h"
 
 namespace verdigrove::level03::entities {
 
