@@ -19,7 +19,7 @@ namespace {
 using entities::Scene07HoubaBublina;
 using H = Scene07HoubaBublina;
 
-constexpr int STOP = HoubaBublinaMovie::STOP, FINALE_END = HoubaBublinaMovie::FINALE_END;
+constexpr int HOUBA_STOP = HoubaBublinaMovie::STOP, HOUBA_FINALE_END = HoubaBublinaMovie::FINALE_END;
 // Where the funnel's gap lies: a body below its top between the planks' lower ends has gone through.
 constexpr double GAP_TOP = 460, GAP_LEFT = 391, GAP_RIGHT = 569;
 
@@ -76,9 +76,9 @@ TEST_F(Scene07HoubaBublinaTest, EachBubbleDrawsItsRadiusThenXThenYAndItsClipIsIt
     EXPECT_EQ(game->floor1->position(), (platform::Vec2{205, 285}));
     EXPECT_EQ(game->floor2->rotation(), -H::PLANK_ANGLE);
     // The opening stops at "stop".
-    ASSERT_TRUE(tickUntil([&] { return game->movie()->currentFrame() == STOP; }, 20));
+    ASSERT_TRUE(tickUntil([&] { return game->movie()->currentFrame() == HOUBA_STOP; }, 20));
     tick(2);
-    EXPECT_EQ(game->movie()->currentFrame(), STOP);
+    EXPECT_EQ(game->movie()->currentFrame(), HOUBA_STOP);
 
     // Driven, the clips follow their bodies; the bubbles also follow the background's y.
     house()->driving = true;
@@ -124,7 +124,7 @@ TEST_F(Scene07HoubaBublinaTest, TheFunnelHoldsEveryBubbleAndTheMushroomFallsThro
     EXPECT_EQ(house()->backs, (std::vector<BubbleHouse::Back>{{"houba", true}}));
     EXPECT_FALSE(clip("houbaBublina.houba")->visible());
     EXPECT_EQ(playing(H::FALL_CHANNEL), "07h_pada_do_zla");
-    EXPECT_EQ(game->movie()->currentFrame(), FINALE_END);
+    EXPECT_EQ(game->movie()->currentFrame(), HOUBA_FINALE_END);
     EXPECT_EQ(game->space, nullptr);
     EXPECT_TRUE(game->bodies[H::MUSHROOM]->spent());
     EXPECT_GT(game->bodies[H::MUSHROOM]->position().y, GAP_TOP);
