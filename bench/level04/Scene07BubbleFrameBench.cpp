@@ -1,7 +1,9 @@
-// One frame of the mushroom's dream bubble of house 7: its world of 31 bodies (30 bubbles and the
-// mushroom) in the funnel, stepped once and every clip placed from its body. Two moments: the bubbles
-// falling into the funnel and piling up (the first 60 frames of a game), and a settled pile woken by a
-// pop every tenth frame. The house is a stand-in on a fixture movie.
+// One frame of the dream bubbles of house 7, the house a stand-in on a fixture movie.
+// - The mushroom's: its world of 31 bodies (30 bubbles and the mushroom) in the funnel, stepped once and
+//   every clip placed from its body; while the bubbles fall into the funnel and pile up (the first 60
+//   frames of a game), and a settled pile woken by a pop every tenth frame.
+// - The feather's: all nine bubbles and nine blobs rising and pushing each other, the feather after a
+//   moving finger, both spawners counting.
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
@@ -16,9 +18,11 @@
 #include "platform/utils/Random.h"
 #include "tests/verdigrove/level04/BubbleHouse.h"
 #include "tests/verdigrove/level04/HoubaBublinaMovie.h"
+#include "tests/verdigrove/level04/PirkoBublinaMovie.h"
 #include "verdigrove/level04/Level04Model.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 #include "verdigrove/level04/entities/Scene07HoubaBublina.h"
+#include "verdigrove/level04/entities/Scene07PirkoBublina.h"
 
 namespace {
 
@@ -26,24 +30,33 @@ using platform::Player;
 using verdigrove::level04::Level04Model;
 using verdigrove::level04::Level04SoundManager;
 using verdigrove::level04::entities::Scene07HoubaBublina;
+using verdigrove::level04::entities::Scene07PirkoBublina;
 using verdigrove::level04::testing::BubbleHouse;
 using verdigrove::level04::testing::HoubaBublinaMovie;
+using verdigrove::level04::testing::PirkoBublinaMovie;
 
-std::string mushroomHouse() {
+// A game's clip back on its first frame, as the house's jump to the game's label makes it afresh.
+void rewind(const std::shared_ptr<platform::MovieClip>& house, const std::string& clip) {
+    std::dynamic_pointer_cast<platform::MovieClip>(house->getChildByName(clip))->gotoAndStop(1);
+}
+
+template <class Movie>
+std::string house(const std::string& clip) {
     platform::MovieBuilder b("bench house 7");
-    HoubaBublinaMovie::build(b);
-    BubbleHouse::placeGame(b, "houbaBublina");
+    Movie::build(b);
+    BubbleHouse::placeGame(b, clip);
     return b.toJson();
 }
 
 class MushroomWorld
     : public verdigrove::bench::LevelSceneWorld<BubbleHouse, Level04Model, Level04SoundManager, 4> {
   public:
-    MushroomWorld() : LevelSceneWorld(7, {}, mushroomHouse()) { restart(); }
+    MushroomWorld() : LevelSceneWorld(7, {}, house<HoubaBublinaMovie>("houbaBublina")) { restart(); }
 
     // A fresh game, its world just made.
     void restart() {
         if (scene->game) scene->back("houba", false);
+        rewind(movie, "houbaBublina");
         game = scene->start<Scene07HoubaBublina>();
         while (!game->space)
             Player::instance().tick();
@@ -113,5 +126,55 @@ void BM_HoubaBublinaPopping(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HoubaBublinaPopping)->Iterations(300)->Repetitions(10)->Unit(benchmark::kMillisecond);
+
+class FeatherWorld
+    : public verdigrove::bench::LevelSceneWorld<BubbleHouse, Level04Model, Level04SoundManager, 4> {
+  public:
+    FeatherWorld() : LevelSceneWorld(7, {}, house<PirkoBublinaMovie>("pirkoBublina")) { restart(); }
+
+    // A fresh game in its middle phase, every slot rising: the bubbles on the left half, the blobs on
+    // the right (no burst while they rise), the feather up in the left corner after the finger.
+    void restart() {
+        if (scene->game) scene->back("pirko", false);
+        rewind(movie, "pirkoBublina");
+        game = scene->start<Scene07PirkoBublina>();
+        game->timeCounter = 1000;
+        for (int i = 0; i < Scene07PirkoBublina::SLOTS; ++i) {
+            const int r = 15 + (i * 13) % 35;
+            game->bRadius[size_t(i)] = r;
+            game->bVel[size_t(i)] = 100.0 / r;
+            game->b[size_t(i)]->setX(-280 + 28 * i);
+            game->b[size_t(i)]->setY(150 + 15 * i);
+            game->zRadius[size_t(i)] = r;
+            game->zVel[size_t(i)] = 100.0 / r;
+            game->z[size_t(i)]->setX(60 + 28 * i);
+            game->z[size_t(i)]->setY(150 + 15 * i);
+        }
+        frames = 0;
+    }
+
+    std::shared_ptr<Scene07PirkoBublina> game;
+    int frames = 0;
+};
+
+void BM_PirkoBublinaRising(benchmark::State& state) {
+    platform::Random::seed(9);
+    FeatherWorld world;
+    auto& touch = Player::instance().touch();
+    touch.begin(1, 100, 60);
+    for (auto _ : state) {
+        if (world.frames == 40 || world.game->state != Scene07PirkoBublina::PLAYING) {
+            state.PauseTiming();
+            world.restart();
+            state.ResumeTiming();
+        }
+        touch.move(1, 100 + world.frames, 60);
+        measuredBubbleFrame();
+        ++world.frames;
+    }
+    touch.end(1, 100, 60);
+    if (!world.game->enterFrameExecute) state.SkipWithError("the feather's game did not run");
+}
+BENCHMARK(BM_PirkoBublinaRising)->Iterations(300)->Repetitions(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DreamBubbleTestSupport.h"
+#include "PirkoBublinaMovie.h"
 #include "platform/utils/Random.h"
 #include "verdigrove/level04/entities/Scene07PirkoBublina.h"
 
@@ -16,30 +17,13 @@ namespace {
 
 using P = entities::Scene07PirkoBublina;
 
-constexpr int PIRKO_STOP = 5, PIRKO_END_GAME = 10, PIRKO_FALL_END = 20, PIRKO_BURST = 30,
-              PIRKO_BURST_END = 40;
+constexpr int PIRKO_END_GAME = PirkoBublinaMovie::END_GAME, PIRKO_FALL_END = PirkoBublinaMovie::FALL_END,
+              PIRKO_BURST_END = PirkoBublinaMovie::BURST_END;
 
 class Scene07PirkoBublinaTest : public DreamBubbleTest {
   protected:
     std::string gameClip() const override { return "pirkoBublina"; }
-    void buildGame(platform::MovieBuilder& b) override {
-        b.symbol("ball").frames(10).ellipse(-50, -50, 100, 100, 0x9FD3F0, 0.6);
-        b.symbol("skin").frames(10).ellipse(-33, -33, 66, 66, 0x9FD3F0, 0.4);
-        auto& flight = b.symbol("flight").frames(70);
-        flight.rect(-10, -25, 20, 50, 0xECF0F1);
-        flight.place("bublina", "skin");
-        b.symbol("feather").place("let", "flight");
-        auto& g = b.symbol("pirkoBublina").frames(PIRKO_BURST_END);
-        g.label("stop", PIRKO_STOP).label("endGame", PIRKO_END_GAME).label("pirko-pada", PIRKO_END_GAME + 1);
-        g.label("pirko-padaend", PIRKO_FALL_END).label("pirko-praskne", PIRKO_BURST);
-        g.label("pirko-praskneend", PIRKO_BURST_END);
-        g.stop(PIRKO_FALL_END);
-        g.place("pirko", "feather");
-        for (int i = 1; i <= P::SLOTS; ++i) {
-            g.place("b" + std::to_string(i), "ball").at(0, -450);
-            g.place("z" + std::to_string(i), "ball").at(0, -450);
-        }
-    }
+    void buildGame(platform::MovieBuilder& b) override { PirkoBublinaMovie::build(b); }
 
     // The game started with the finger on the middle of the stage (the feather stays put).
     std::shared_ptr<P> play() {
