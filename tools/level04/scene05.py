@@ -101,11 +101,10 @@ def creature(m: Movie, t: Timeline, at, head, body, legs, shrink=False) -> None:
         sid = m.unique_id(f"{part}.{animal}")
         s = m.symbol(sid, kind="shape")
         s.rect(*box, COLOUR[animal])
-        p = t.place(None, s, 60, 0, at=at, scaleX=0.2, scaleY=0.2, tween=True)
         if shrink:
-            p.key(at[0], scaleX=1, scaleY=1, tween=True).key(at[1], scaleX=0.1, scaleY=0.1, alpha=0)
+            t.place(None, s, 60, 0, at=at, tween=True).key(at[1], scaleX=0.1, scaleY=0.1, alpha=0)
         else:
-            p.key(min(at[0] + 8, at[1]), scaleX=1, scaleY=1)
+            t.place(None, s, 60, 0, at=at, scaleX=0.2, scaleY=0.2, tween=True).key(at[0] + 8, scaleX=1, scaleY=1)
 
 
 def machine(m: Movie, t: Timeline) -> Timeline:
@@ -134,7 +133,7 @@ def machine(m: Movie, t: Timeline) -> Timeline:
 
     # The animals, below the levers: a pull on a lever an animal sits on is the machine's to pass on.
     chicken = k.clip("kure", 180, -40, frames=CHICKEN_FRAMES, art=False)
-    hen = m.symbol("hen", kind="shape")
+    hen = m.symbol("hen")
     hen.ellipse(-25, -25, 50, 50, COLOUR["kure"]).text("kure", -20, -8, 50, 14, size=10)
     chicken.place(None, hen, 0, -200, tween=True).key(CHICKEN_WAIT, y=0).key(
         CHICKEN_WAIT + 1, tween=True).key(CHICKEN_GONE, x=-500, y=200)
@@ -161,7 +160,7 @@ def hopping(m: Movie, t: Timeline, animal: str, frames, points, last: int) -> No
     first place's frame, where the loop comes back to), moves on to each place by its frame, and
     from the last one back to the first. Its art and its tap area `button` move together."""
     w, h = ANIMAL_BUTTON
-    art = m.symbol(f"{animal}Art", kind="shape")
+    art = m.symbol(f"{animal}Art")
     art.ellipse(-w / 2 + 10, -h / 2 + 5, w - 20, h - 10, COLOUR[animal]).text(animal, -20, -8, 50, 14, size=10)
     tap = m.symbol(f"{animal}Button")
     tap.rect(-w / 2, -h / 2, w, h, "#FF6F59", 0.25).text(f"{animal}.button", -w / 2, -h / 2, w, 14, size=9)

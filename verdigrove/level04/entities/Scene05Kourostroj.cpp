@@ -65,7 +65,8 @@ std::string Scene05Kourostroj::bodyLabel(int head, int body) {
 std::string Scene05Kourostroj::legsLabel(int head, int body, int legs) {
     // The movie spells the three with a chicken head and a chicken body "-te+".
     const char* middle = head == KURE && body == KURE ? "-te+" : "-tel+";
-    return std::string("D05-") + SHORT[size_t(head)] + "-hl+" + SHORT[size_t(body)] + middle + SHORT[size_t(legs)];
+    return std::string("D05-") + SHORT[size_t(head)] + "-hl+" + SHORT[size_t(body)] + middle +
+           SHORT[size_t(legs)];
 }
 
 // ---- Binding and teardown ----
@@ -148,9 +149,12 @@ void Scene05Kourostroj::disarmLevers() {
 
 void Scene05Kourostroj::strojhandler() {
     const std::string& name = core::MouseManager::name;
-    if (name == "b1") b1Handler();
-    else if (name == "b2") b2Handler();
-    else if (name == "b3") b3Handler();
+    if (name == "b1")
+        b1Handler();
+    else if (name == "b2")
+        b2Handler();
+    else if (name == "b3")
+        b3Handler();
 }
 
 void Scene05Kourostroj::b1Handler() {
@@ -185,11 +189,15 @@ bool Scene05Kourostroj::coveredLever(int lever) {
 }
 
 bool Scene05Kourostroj::canAddPart(int lever) const {
-    auto clipOfLever = part(lever);
-    if (clipOfLever->isPlaying()) return false;
+    // The machine must have come to rest: its clip stopped at a stage's end (or idle) and no part
+    // clip on its way.
+    if (clipRef().isPlaying()) return false;
+    for (const char* name : PARTS) {
+        if (clip(name)->isPlaying()) return false;
+    }
     if (strojLevel == 0) return true;
     if (strojLevel > 2) return false;
-    const int frame = clipOfLever->currentFrame();
+    const int frame = part(lever)->currentFrame();
     for (int rest : REST) {
         if (frame == rest) return true;
     }
@@ -200,7 +208,8 @@ void Scene05Kourostroj::pull(int lever) {
     const auto index = size_t(lever - 1);
     const std::string handler = std::string(LEVERS[index]) + "Handler";
     if (!canAddPart(lever)) {
-        // The stage's part clip has not come to rest: nothing would carry the run on.
+        // The machine has not come to rest: a part added now would never be carried on, and nothing
+        // would arm the levers or show the door again.
         write05(platform::cat(handler, " ignored strojLevel:", strojLevel, " ", PARTS[index], ":",
                               part(lever)->currentFrame()));
         return;
@@ -218,7 +227,8 @@ void Scene05Kourostroj::pull(int lever) {
         clipOfLever->gotoAndPlay(FIRST_PULL);
     } else if (strojLevel == 2 || strojLevel == 3) {
         for (int a = 0; a < ANIMALS; ++a) {
-            if (clipOfLever->currentFrame() == REST[size_t(a)]) clipOfLever->gotoAndPlay(PULL_FROM_REST[size_t(a)]);
+            if (clipOfLever->currentFrame() == REST[size_t(a)])
+                clipOfLever->gotoAndPlay(PULL_FROM_REST[size_t(a)]);
         }
     }
 }
@@ -298,9 +308,12 @@ void Scene05Kourostroj::drawHead() {
 void Scene05Kourostroj::chooseFrom() {
     write05("chooseFrom lastPart before:" + lastPart);
     const int last = animalOf(lastPart);
-    if (last == KURE) chooseKureLastPart();
-    else if (last == ZABA) chooseZabaLastPart();
-    else if (last == SNEK) chooseSnekLastPart();
+    if (last == KURE)
+        chooseKureLastPart();
+    else if (last == ZABA)
+        chooseZabaLastPart();
+    else if (last == SNEK)
+        chooseSnekLastPart();
     if (last >= 0) playParts(LEAVING[size_t(last)]);
     write05("chooseFrom lastPart after:" + lastPart);
     // A stage label is known once a head was drawn; before, there is no stage to replay.
@@ -521,9 +534,12 @@ void Scene05Kourostroj::snekHandler() {
     auto snail = clip("snek");
     const int frame = snail->currentFrame();
     const char* sound = nullptr;
-    if (frame == SNEK_PLACES[0]) sound = "05snek_leze_doleva";
-    else if (frame == SNEK_PLACES[1] || frame == SNEK_PLACES[3]) sound = "05snek_spadne";
-    else if (frame == SNEK_PLACES[2]) sound = "05snek_leze_doprava";
+    if (frame == SNEK_PLACES[0])
+        sound = "05snek_leze_doleva";
+    else if (frame == SNEK_PLACES[1] || frame == SNEK_PLACES[3])
+        sound = "05snek_spadne";
+    else if (frame == SNEK_PLACES[2])
+        sound = "05snek_leze_doprava";
     if (sound) {
         machineSounds()->playSound(sound, SNAIL_CHANNEL, 0, 0);
         snail->play();

@@ -19,17 +19,19 @@ namespace verdigrove::level04::entities {
 // their end button cancels them.
 //
 // The frog and the snail hop from place to place when tapped; two of their places sit on levers 1
-// and 3, whose pulls then go to the animal. A pull that cannot add a part (its part clip still moves,
-// or stands at no rest for the stage) is ignored: it counts nothing and plays nothing, so the
-// levers and the door stay as they are.
+// and 3, whose pulls then go to the animal. A pull before the machine has come to rest (its clip or a
+// part clip still moving, or the pulled part clip at no rest for the stage) could add no part: it is
+// ignored, counting nothing and playing nothing, so the levers and the door stay as they are.
 class Scene05Kourostroj : public core::entities::Entity {
   public:
     // The animals, in head-draw order; a head draw of r (0-2) gives animal r.
     enum Animal { KURE = 0, ZABA = 1, SNEK = 2 };
     static constexpr int ANIMALS = 3;
     // The animal a lever (1-3, as index 0-2) adds as the body, by the head; as the legs, by the body.
-    static constexpr std::array<std::array<int, 3>, 3> BODY{{{KURE, SNEK, ZABA}, {ZABA, KURE, SNEK}, {SNEK, ZABA, KURE}}};
-    static constexpr std::array<std::array<int, 3>, 3> LEGS{{{ZABA, KURE, SNEK}, {KURE, SNEK, ZABA}, {SNEK, ZABA, KURE}}};
+    static constexpr std::array<std::array<int, 3>, 3> BODY{
+        {{KURE, SNEK, ZABA}, {ZABA, KURE, SNEK}, {SNEK, ZABA, KURE}}};
+    static constexpr std::array<std::array<int, 3>, 3> LEGS{
+        {{ZABA, KURE, SNEK}, {KURE, SNEK, ZABA}, {SNEK, ZABA, KURE}}};
 
     // The machine clip's stage labels.
     static std::string headLabel(int head);

@@ -2,35 +2,17 @@
 
 #include "pellvar/utils/Console.h"
 #include "platform/core/Function.h"
-#include "verdigrove/level04/Level04.h"
 
 namespace verdigrove::level04::scenes {
 
-namespace {
-
-constexpr double FADE05 = 0.3;
-constexpr double MUSIC_FADE_IN05 = 1.0;
-constexpr int LOOPED05 = 1000000;
-
-}  // namespace
-
-Level04Scene05::Level04Scene05() = default;
+Level04Scene05::Level04Scene05() : HouseScene(HOUSE) {}
 Level04Scene05::~Level04Scene05() = default;
 
 void Level04Scene05::enterSceneHandler(bool moveToNextFrame) {
     LevelScene::enterSceneHandler(moveToNextFrame);
     if (moveToNextFrame) return;
-    initializeTravelButtons({clip<platform::Sprite>("dvereButton")}, true);
-    sceneRecord(HOUSE)["visited"] = true;
-    const int previous = sceneRecord()["previousSceneId"].toInt();
-    if (previous == HOUSE) {
-        movie().gotoAndStop(labelFrame("D05"));
-    } else if (previous == 22) {
-        gotoF("D05-prichod", true);
-        sounds()->playSound("05prichod_a_odchod", DOOR_IN_CHANNEL, 0, 0);
-        sounds()->fadeOutMusic(FADE05, 0, true);
-    }
-    sounds()->fadeInSound(MUSIC_FADE_IN05, "05podklad", MUSIC_CHANNEL, LOOPED05, false, 1);
+    setUpHouse();
+    arriveHouse();
     kourostroj = createEntity<entities::Scene05Kourostroj>();
     listen(platform::Event::FRAME_CONSTRUCTED, &Level04Scene05::partyFrameHandler);
     listen(platform::Event::ENTER_FRAME, &Level04Scene05::enterFrameHandler);
@@ -44,19 +26,13 @@ void Level04Scene05::partyFrameHandler(platform::Event& event) {
     // The machine first: a jump it makes shows this frame to the room's reactions inside the jump.
     if (auto machine = kourostroj) machine->movieFrameExecutor();
     if (frameStep()) {
-        if (atLabel("D05")) {
-            fEnter();
-            frameCheck = false;
-        } else if (atLabel("D05-prichodend")) {
-            movie().gotoAndStop(labelFrame("D05"));
-            frameCheck = true;
+        if (houseArrivalReaction()) {
         } else if (atLabel("radostSound")) {
-            sounds()->playSound("juchu3", CHEER_CHANNEL, 0, 0);
+            sounds()->playSound("juchu3", Level04SoundManager::CHEER_CHANNEL, 0, 0);
         } else if (atLabel("radostend")) {
-            movie().gotoAndStop(labelFrame("D05"));
+            movie().gotoAndStop(labelFrame(houseLabel()));
             frameCheck = true;
-        } else if (atLabel("D05-odchodend")) {
-            levelAs()->changeScene(22, HOUSE, true, true, 10000);
+        } else if (houseDepartureReaction()) {
             return;
         }
     }
@@ -94,8 +70,9 @@ platform::Callback Level04Scene05::leverArming() const {
 
 void Level04Scene05::armLeversLater() {
     if (!kourostroj) return;
+    // One pending arming: the rest is reached twice for one arrival.
     cancelLeverArming();
-    // Through the scene's own delayed call: the teardown ends it with the scene.
+    // The scene's own delayed call, which ends with the scene.
     delayedCall(LEVERS_DELAY, leverArming());
 }
 
@@ -103,47 +80,22 @@ void Level04Scene05::cancelLeverArming() {
     if (kourostroj) killDelayedCallsTo(leverArming());
 }
 
-void Level04Scene05::allowDvere() {
-    // The rest is reached twice for one arrival (inside the jump and on the next frame): one
-    // registration.
-    rClick("dvereButton", &Level04Scene05::dvereButtonHandler, false);
-    aClick("dvereButton", &Level04Scene05::dvereButtonHandler, 1);
-    setTravelButtonsAllowed(true);
-}
-
-void Level04Scene05::disallowDvere() {
-    rClick("dvereButton", &Level04Scene05::dvereButtonHandler, true);
-    setTravelButtonsAllowed(false);
-}
-
 void Level04Scene05::dvereButtonHandler() {
-    disallowDvere();
-    // The party leaves: the levers are not armed any more, and not half a second later either.
+    // The party leaves: the machine answers no more taps, and the levers are not armed half a
+    // second later either.
     cancelLeverArming();
     if (auto machine = kourostroj) machine->disarm();
-    blinkTravelButton(clip<platform::Sprite>("dvereButton"));
-    gotoF("D05-odchod", true);
-    auto sounds05 = sounds();
-    sounds05->fadeOutMusic(FADE05, MUSIC_CHANNEL, true);
-    sounds05->playSound("05prichod_a_odchod", DOOR_OUT_CHANNEL, 0, 0);
-    for (int channel : {10, 11, 12, 13})
-        sounds05->fadeOutMusic(FADE05, channel, true);
+    leaveHouse();
 }
 
 void Level04Scene05::removeListeners() {
     LevelScene::removeListeners();
-    unlisten(platform::Event::FRAME_CONSTRUCTED, &Level04Scene05::partyFrameHandler);
-    unlisten(platform::Event::ENTER_FRAME, &Level04Scene05::enterFrameHandler);
-    rClick("dvereButton", &Level04Scene05::dvereButtonHandler, true);
     // Torn down before its set-up ran (the level left while the movie was loading): no machine.
     if (kourostroj) {
         kourostroj->exitSceneHandler();
         kourostroj = nullptr;
     }
-    auto sounds05 = sounds();
-    sounds05->stopChannel(MUSIC_CHANNEL);
-    sounds05->fadeOutMusic(FADE05, 3, true);
-    sounds05->fadeOutMusic(FADE05, 4, true);
+    closeHouse();
 }
 
 }  // namespace verdigrove::level04::scenes

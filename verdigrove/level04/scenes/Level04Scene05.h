@@ -5,7 +5,7 @@
 
 #include "platform/events/Event.h"
 #include "verdigrove/level04/entities/Scene05Kourostroj.h"
-#include "verdigrove/level04/scenes/Level04SceneBase.h"
+#include "verdigrove/level04/scenes/HouseScene.h"
 
 namespace verdigrove::level04::scenes {
 
@@ -13,13 +13,9 @@ namespace verdigrove::level04::scenes {
 // passes the frame events on to it, brings the poppy head the levers set playing back to rest, and
 // whenever the room comes to rest ("D05") opens the door and, half a second later, the levers. The
 // party cheers ("radost") after taking the chicken the machine made.
-class Level04Scene05 : public Level04SceneBase {
+class Level04Scene05 : public HouseScene {
   public:
     static constexpr int HOUSE = 5;
-    static constexpr int MUSIC_CHANNEL = 6;
-    static constexpr int DOOR_IN_CHANNEL = 8;
-    static constexpr int DOOR_OUT_CHANNEL = 9;
-    static constexpr int CHEER_CHANNEL = 18;
     // Seconds from the rest to the levers.
     static constexpr double LEVERS_DELAY = 0.5;
     // The poppy head's rest and the last frame of each of its three segments.
@@ -31,8 +27,6 @@ class Level04Scene05 : public Level04SceneBase {
 
     void enterSceneHandler(bool moveToNextFrame = false) override;
     void removeListeners() override;
-    void allowDvere();
-    void disallowDvere();
 
     std::string className() const override { return "Level04Scene05"; }
 
@@ -40,11 +34,11 @@ class Level04Scene05 : public Level04SceneBase {
 
   protected:
     void enterFrameHandler(platform::Event& event);
-    void partyFrameHandler(platform::Event& event);
+    void partyFrameHandler(platform::Event& event) override;
+    void fEnter() override;
+    void dvereButtonHandler() override;
 
   private:
-    void fEnter();
-    void dvereButtonHandler();
     void armLeversLater();
     void cancelLeverArming();
     void poppyStep();

@@ -98,9 +98,8 @@ void Level04Scene06::initSbirka() {
 void Level04Scene06::sbirkaDragStartHandler() {
     sbirkaDragName = core::MouseManager::name;
     sbirkaDragTarget = clip<platform::DisplayObject>("sbirka." + sbirkaDragName);
-    sbirkaDragRotation = int(core::MouseManager::getRotationFromTarget(sbirkaDragTarget, HOOK_OFFSET_X,
-                                                                        HOOK_OFFSET_Y) -
-                             90);
+    sbirkaDragRotation =
+        int(core::MouseManager::getRotationFromTarget(sbirkaDragTarget, HOOK_OFFSET_X, HOOK_OFFSET_Y) - 90);
     platform::TweenMax::killTweensOf(sbirkaDragTarget);
     auto mouse = core::MouseManager::instance();
     // One pair of handlers whatever came before.
@@ -136,7 +135,8 @@ void Level04Scene06::sbirkaUpHandler() {
     if (!picture) return;
     const int channel = releaseCreakChannel(picture->rotation());
     if (channel != 0)
-        sounds()->playSound(channel == CREAK_CHANNEL ? "06vrznuti_obrazku" : "06vrznuti_obrazku2", channel, 0, 0);
+        sounds()->playSound(channel == CREAK_CHANNEL ? "06vrznuti_obrazku" : "06vrznuti_obrazku2", channel, 0,
+                            0);
     // The scene's own tween: a picture still springing when the party leaves stops with the scene.
     tweenTo(picture, SPRING_BACK, platform::TweenVars().rotation(0).ease(platform::Elastic::easeOut));
     sbirkaDragTarget = nullptr;
@@ -159,7 +159,8 @@ void Level04Scene06::minceTakeHandler() {
 }
 
 void Level04Scene06::enterFrameHandler(platform::Event&) {
-    if (auto chicken = findClip("kureTake"); chicken && chicken->currentFrame() == CHICKEN_STOP) chicken->stop();
+    if (auto chicken = findClip("kureTake"); chicken && chicken->currentFrame() == CHICKEN_STOP)
+        chicken->stop();
     auto fallen = coin();
     if (!fallen) return;
     if (fallen->currentFrame() == COIN_LANDED) {
