@@ -134,12 +134,10 @@ void Scene05Kourostroj::addButtons() {
 }
 
 void Scene05Kourostroj::armLevers() {
-    // The levers are armed from several places (the room's rest, a stage's end, the idle part
-    // clips); each keeps one registration.
-    for (const char* name : LEVERS) {
-        rClick(name, &Scene05Kourostroj::strojhandler, false);
+    // Armed from several places (the room's rest, a stage's end, the idle part clips): each lever
+    // keeps one registration.
+    for (const char* name : LEVERS)
         aClick(name, &Scene05Kourostroj::strojhandler, 1);
-    }
 }
 
 void Scene05Kourostroj::disarmLevers() {
@@ -393,8 +391,7 @@ void Scene05Kourostroj::movieFrameHandler(platform::Event* event) {
         } else if (!frameLabelCheck.empty() && atLabel(frameLabelCheck + "end")) {
             stageEnd();
         } else if (gotoStartAt() != 0) {
-            clipRef().gotoAndStop(1);
-            frameCheck = true;
+            standAt(1);
         } else {
             for (int a = 0; a < ANIMALS; ++a) {
                 if (atLabel(RELEASE_LABEL[size_t(a)])) {
@@ -420,15 +417,13 @@ void Scene05Kourostroj::stageEnd() {
                       frameLabelCheck == legsLabel(SNEK, SNEK, SNEK) ||
                       frameLabelCheck == legsLabel(ZABA, ZABA, ZABA);
     if (!pure) {
-        rClick("endButton", &Scene05Kourostroj::endButtonHandler, false);
         aClick("endButton", &Scene05Kourostroj::endButtonHandler, 1);
         clipRef().stop();
         mutantSoundHandler();
         return;
     }
     // A pure animal made before: no release, the machine starts afresh.
-    clipRef().gotoAndStop(1);
-    frameCheck = true;
+    standAt(1);
     write05(platform::cat("_movie.n1.currentFrame:", clip("n1")->currentFrame()));
     resetMachine();
 }
@@ -464,8 +459,7 @@ void Scene05Kourostroj::release(int animal) {
     }
     key = 1;
     resetMachine();
-    clipRef().gotoAndStop(1);
-    frameCheck = true;
+    standAt(1);
     auto released = clip(animalName(animal));
     released->setVisible(true);
     if (animal == KURE) {
@@ -488,7 +482,6 @@ void Scene05Kourostroj::animalRules() {
     auto snail = clip("snek");
     if (chicken->visible() && chicken->currentFrame() != kureFrame) {
         if (chicken->currentFrame() == KURE_WAIT) {
-            rClick("kure.button", &Scene05Kourostroj::kureTakeHandler, false);
             aClick("kure.button", &Scene05Kourostroj::kureTakeHandler, 1);
             chicken->stop();
         } else if (chicken->currentFrame() == KURE_GONE) {
@@ -500,7 +493,6 @@ void Scene05Kourostroj::animalRules() {
         const int frame = frog->currentFrame();
         for (size_t i = 0; i < ZABA_PLACES.size(); ++i) {
             if (frame != ZABA_PLACES[i]) continue;
-            rClick("zaba.button", &Scene05Kourostroj::zabaHandler, false);
             aClick("zaba.button", &Scene05Kourostroj::zabaHandler, 1);
             frog->stop();
             houseRecord()["zaba"] = int(i) + 1;
@@ -511,7 +503,6 @@ void Scene05Kourostroj::animalRules() {
         const int frame = snail->currentFrame();
         for (size_t i = 0; i < SNEK_PLACES.size(); ++i) {
             if (frame != SNEK_PLACES[i]) continue;
-            rClick("snek.button", &Scene05Kourostroj::snekHandler, false);
             aClick("snek.button", &Scene05Kourostroj::snekHandler, 1);
             snail->stop();
             houseRecord()["snek"] = int(i) + 1;

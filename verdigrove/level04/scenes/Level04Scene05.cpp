@@ -30,8 +30,7 @@ void Level04Scene05::partyFrameHandler(platform::Event& event) {
         } else if (atLabel("radostSound")) {
             sounds()->playSound("juchu3", Level04SoundManager::CHEER_CHANNEL, 0, 0);
         } else if (atLabel("radostend")) {
-            movie().gotoAndStop(labelFrame(houseLabel()));
-            frameCheck = true;
+            standAt(houseLabel());
         } else if (houseDepartureReaction()) {
             return;
         }
@@ -56,12 +55,13 @@ void Level04Scene05::poppyStep() {
 void Level04Scene05::fEnter() {
     pellvar::utils::Console::getInstance()->write("fEnter");
     movie().stop();
+    const bool arrived = newArrival();
     if (auto poppy = findClip("makovice")) {
         poppy->stop();
-        gas(poppy, POPPY_REST);
+        if (arrived) gas(poppy, POPPY_REST);
     }
     allowDvere();
-    armLeversLater();
+    if (arrived) armLeversLater();
 }
 
 platform::Callback Level04Scene05::leverArming() const {
@@ -70,7 +70,6 @@ platform::Callback Level04Scene05::leverArming() const {
 
 void Level04Scene05::armLeversLater() {
     if (!kourostroj) return;
-    // One pending arming: the rest is reached twice for one arrival.
     cancelLeverArming();
     // The scene's own delayed call, which ends with the scene.
     delayedCall(LEVERS_DELAY, leverArming());
