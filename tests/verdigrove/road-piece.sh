@@ -4,7 +4,8 @@
 # another), and the piece's lines of the script, from the line matching FIRST to the line matching
 # LAST, are played after the intro's play button. The run ends when scene UNTIL is shown (a scene not
 # built yet sends the game back to the menu) or after FRAMES; its report must hold every WANT text,
-# and no error may escape a listener.
+# and no error may escape a listener. ROAD_SAVE_SED, when set, is one more sed expression for the slot
+# (what the piece needs from houses played before it: an item held).
 # Usage: road-piece.sh VERDIGROVE SOURCE_DIR WORK_DIR LEVEL SCENE FROM SCRIPT FIRST LAST UNTIL FRAMES
 #                      [WANT...]
 set -eu
@@ -28,7 +29,8 @@ mkdir -p "$work/saves"
 # The new game's level stands in its first scene: it stands in SCENE now, entered from FROM.
 for save in "$work"/saves/*.json; do
   sed -e "s/\"currentSceneId\": 1,/\"currentSceneId\": $scene,/" \
-      -e "s/\"previousSceneId\": 1,/\"previousSceneId\": $from,/" "$save" > "$work/save.tmp"
+      -e "s/\"previousSceneId\": 1,/\"previousSceneId\": $from,/" \
+      -e "${ROAD_SAVE_SED:-}" "$save" > "$work/save.tmp"
   mv "$work/save.tmp" "$save"
 done
 grep -q "\"currentSceneId\": $scene," "$work"/saves/*.json || { echo "no auto slot to resume"; exit 1; }

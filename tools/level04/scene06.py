@@ -25,7 +25,7 @@ JOY_FRAMES = 20
 JOY_SOUND_AT = 3
 
 COLLECTOR = (120, 220, 200, 300)  # sberatelButton
-FRAME_KURE = (330, 60, 90, 110)  # ramKure: the frame with the chicken
+FRAME_KURE = (770, 30, 90, 110)  # ramKure: the frame with the chicken, right of the wall
 FRAME_KVET = FRAME_KURE  # ramKvet: the frame with the plant, in its place after the trade
 
 WALL = (475, 301)

@@ -9,6 +9,7 @@
 #include "platform/values/Text.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level04/Level04.h"
+#include "verdigrove/level04/Level04Model.h"
 
 namespace verdigrove::level04::scenes {
 
@@ -48,6 +49,14 @@ void Level04Scene06::enterSceneHandler(bool moveToNextFrame) {
     LevelScene::enterSceneHandler(moveToNextFrame);
     if (moveToNextFrame) return;
     setUpHouse();
+    bonzaiDrag =
+        InventoryItemDrag::of(*this, {.item = "bonzai",
+                                      .targets =
+                                          [this] {
+                                              return InventoryItemDrag::Targets{
+                                                  findClip<platform::DisplayObject>("sberatelButton")};
+                                          },
+                                      .onHit = [this] { bonzaiObjectiveHandler(); }});
     initSbirka();
     arriveHouse();
     const int kure04 = sceneRecord(1)["kure04"].toInt();
@@ -63,17 +72,11 @@ void Level04Scene06::enterSceneHandler(bool moveToNextFrame) {
 void Level04Scene06::fEnter() {
     movie().stop();
     allowDvere();
-    // The rest is reached twice for one arrival: one registration each.
-    if (bonzai() != 20) {
-        for (const char* name : {"sberatelButton", "ramKure"}) {
-            rClick(name, &Level04Scene06::sberatelButtonHandler, false);
-            aClick(name, &Level04Scene06::sberatelButtonHandler, 1);
-        }
+    if (bonzai() != Level04Model::GONE) {
+        aClick("sberatelButton", &Level04Scene06::sberatelButtonHandler, 1);
+        aClick("ramKure", &Level04Scene06::sberatelButtonHandler, 1);
     }
-    if (bonzai() == 10) {
-        rObjectivesClick("bonzai");
-        aObjectivesClick("bonzai", &Level04Scene06::bonzaiDragStartHandler);
-    }
+    if (bonzai() == Level04Model::HELD) bonzaiDrag->arm();
 }
 
 // ---- The pictures ----
@@ -152,7 +155,7 @@ void Level04Scene06::stopSwinging() {
 
 void Level04Scene06::minceTakeHandler() {
     rClick(COIN_PATH, &Level04Scene06::minceTakeHandler, false);
-    coinKey() = 10;
+    coinKey() = Level04Model::HELD;
     levelAs()->animateObjectives("mince in", 25, 2);
     if (auto body = findClip("sbirka.mince.body")) body->play();
     sounds()->playSound("06klikneme_na_minci", COIN_CHANNEL, 0, 0);
@@ -164,7 +167,6 @@ void Level04Scene06::enterFrameHandler(platform::Event&) {
     auto fallen = coin();
     if (!fallen) return;
     if (fallen->currentFrame() == COIN_LANDED) {
-        rClick(COIN_PATH, &Level04Scene06::minceTakeHandler, false);
         aClick(COIN_PATH, &Level04Scene06::minceTakeHandler);
         fallen->gotoAndPlay(COIN_SETTLING);
     } else if (fallen->currentFrame() == COIN_RESTING) {
@@ -191,10 +193,6 @@ void Level04Scene06::sberatelButtonHandler() {
     sounds()->playSound("06vypraveni", STORY_CHANNEL, 0, 0);
 }
 
-void Level04Scene06::bonzaiDragStartHandler() {}
-void Level04Scene06::inventoryMoveHandler() {}
-void Level04Scene06::bonzaiUseHandler() {}
-
 void Level04Scene06::bonzaiObjectiveHandler() {
     levelAs()->animateObjectives("bonzai out", 0, 0);
     gotoF("D06-finale", true);
@@ -204,8 +202,8 @@ void Level04Scene06::bonzaiObjectiveHandler() {
 
 void Level04Scene06::tradeComplete() {
     clip<platform::DisplayObject>("ramKvet")->setVisible(true);
-    sceneRecord(4)["bonzai"] = 20;
-    sceneRecord(1)["kure04"] = 20;
+    sceneRecord(4)["bonzai"] = Level04Model::GONE;
+    sceneRecord(1)["kure04"] = Level04Model::GONE;
     levelAs()->animateObjectives("kure", 25, 2);
     disallowDvere();
     auto chicken = clip("kureTake");
@@ -224,8 +222,7 @@ void Level04Scene06::partyFrameHandler(platform::Event& event) {
         } else if (atLabel("radostSound")) {
             sounds()->playSound("juchu4", CHEER_CHANNEL, 0, 0);
         } else if (atLabel("radostend")) {
-            movie().gotoAndStop(labelFrame(houseLabel()));
-            frameCheck = true;
+            standAt(houseLabel());
         } else if (atLabel("ramVymena")) {
             clip<platform::DisplayObject>("ramKure")->setVisible(false);
         } else if (atLabel("kureTake")) {
@@ -243,10 +240,7 @@ void Level04Scene06::partyFrameHandler(platform::Event& event) {
 }
 
 void Level04Scene06::dvereButtonHandler() {
-    rObjectivesClick("bonzai");
-    auto mouse = core::MouseManager::instance();
-    mouse->rEnd(platform::callback(this, &Level04Scene06::bonzaiUseHandler));
-    mouse->rMove(platform::callback(this, &Level04Scene06::inventoryMoveHandler));
+    if (bonzaiDrag) bonzaiDrag->disarm();
     leaveHouse();
 }
 
@@ -255,10 +249,7 @@ void Level04Scene06::removeListeners() {
     rClick("sberatelButton", &Level04Scene06::sberatelButtonHandler, true);
     rClick("ramKure", &Level04Scene06::sberatelButtonHandler, true);
     rClick(COIN_PATH, &Level04Scene06::minceTakeHandler, true);
-    rObjectivesClick("bonzai");
-    auto mouse = core::MouseManager::instance();
-    mouse->rEnd(platform::callback(this, &Level04Scene06::bonzaiUseHandler));
-    mouse->rMove(platform::callback(this, &Level04Scene06::inventoryMoveHandler));
+    if (bonzaiDrag) bonzaiDrag->disarm();
     stopSwinging();
     closeHouse();
 }
