@@ -191,7 +191,6 @@ def build(m: Movie) -> None:
     t = h.t
     first, last = h.animation("radost", JOY_FRAMES)
     t.label("radostSound", first + JOY_SOUND_AT)
-    t.rect(0, 470, 960, 130, "#B7950B", 0.4)
     shape = m.symbol("partyJoy", kind="shape")
     shape.rect(-30, -60, 60, 60, "#8E5572")
     t.place(None, shape, *REST_POINT, at=(first, last), tween=True).key(

@@ -24,7 +24,7 @@ SWAP_AT, CHICKEN_AT = 9, 15  # "ramVymena" and "kureTake", this many frames into
 JOY_FRAMES = 20
 JOY_SOUND_AT = 3
 
-COLLECTOR = (120, 220, 200, 300)  # sberatelButton
+COLLECTOR = (20, 370, 200, 200)  # sberatelButton: below the wall, left of the fallen coin
 FRAME_KURE = (770, 30, 90, 110)  # ramKure: the frame with the chicken, right of the wall
 FRAME_KVET = FRAME_KURE  # ramKvet: the frame with the plant, in its place after the trade
 
@@ -68,7 +68,6 @@ def build(m: Movie) -> None:
               ("end", finale[1])]).stop(finale[1])
     first, last = h.animation("radost", JOY_FRAMES)
     t.label("radostSound", first + JOY_SOUND_AT)
-    t.rect(0, 470, 960, 130, "#A04000", 0.3)
 
     shape = m.symbol("partyStays", kind="shape")
     shape.rect(-30, -60, 60, 60, "#8E5572")
