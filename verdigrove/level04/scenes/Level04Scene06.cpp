@@ -99,8 +99,10 @@ void Level04Scene06::initSbirka() {
 }
 
 void Level04Scene06::sbirkaDragStartHandler() {
+    auto picture = findClip<platform::DisplayObject>("sbirka." + core::MouseManager::name);
+    if (!picture) return;
     sbirkaDragName = core::MouseManager::name;
-    sbirkaDragTarget = clip<platform::DisplayObject>("sbirka." + sbirkaDragName);
+    sbirkaDragTarget = picture;
     sbirkaDragRotation =
         int(core::MouseManager::getRotationFromTarget(sbirkaDragTarget, HOOK_OFFSET_X, HOOK_OFFSET_Y) - 90);
     platform::TweenMax::killTweensOf(sbirkaDragTarget);
