@@ -7,7 +7,6 @@
 
 #include "Scene03TestSupport.h"
 #include "platform/tween/Tweener.h"
-#include "platform/utils/Random.h"
 #include "platform/values/Text.h"
 
 namespace verdigrove::level02::testing {
@@ -373,7 +372,7 @@ class Scene03RoadTest : public Scene03World {
         level_.reset();
         TearDown();
         SetUp();
-        platform::Random::seed(seed);
+        seedRandom(seed);
         arrive(3, 2);
         auto s = scene<Maze>();
         if (!s) return 0;
