@@ -108,7 +108,7 @@ TEST_F(BarItemDragTest, ASecondDragOfAnIconLeftOffItsHomeKeepsTheFirstHome) {
     };
     for (const Case& c : {Case{480.7, -30, 480, -30}, Case{480, 0, 480, 250}}) {
         SCOPED_TRACE(c.homeY);
-        BarItemDrag twice;
+        core::BarItemDrag twice;
         icon->setX(c.homeX);
         icon->setY(c.homeY);
         twice.start(level, "zizala");
