@@ -9,9 +9,9 @@ closing arrival "D01-zlo01" (its cue "zlounVnutri") follow. The fourteen chicken
 
 from scenemovie.movie import Movie, Timeline
 
+from level04.house import REST_POINT, House
+
 STEM = "4_01"
-PARTY = (480, 470)
-SQUARE = (40, 470)
 
 INTRO_CUES = {"u2": 12, "u3": 24, "u4": 36, "u5": 48, "u6": 60, "u7": 72}
 SKIP_TO = 84
@@ -19,27 +19,17 @@ KURE_ENTER = 90
 # The flash of the empty places (2.5 s from the frame after "skipTo") is over before the rest.
 GOTO_D01 = 160
 REST = 161
-PRICHOD = ("D01-prichod", 162, 180)
-ODCHOD = ("D01-odchod", 181, 200)
-FINAL = ("D01-final01", 201, 240)
-FINAL_MUSIC = 205
-ZLO = ("D01-zlo01", 241, 280)
-ZLOUN_VNUTRI = 250
+FINAL_LENGTH = 40
+FINAL_MUSIC = 4  # frames into "D01-final01"
+ZLO_LENGTH = 40
+ZLOUN_VNUTRI = 9  # frames into "D01-zlo01"
+# The exit to the square, on the left.
+EXIT = (10, 330, 110, 200)
+LIFT_TOP = 260
 
 CHICKENS = 14
 CHICKEN_FRAMES = 210
 SOUKOLI = (480, 150)
-
-
-def party(m: Movie, t: Timeline, x: float, y: float, at=None, **state):
-    shape = m.symbol(m.unique_id("party"), kind="shape")
-    shape.rect(-30, -60, 60, 60, "#8E5572")
-    return t.place(None, shape, x, y, at=at, **state)
-
-
-def walk(m: Movie, t: Timeline, name: str, first: int, last: int, start, end, stop_end=True) -> None:
-    t.walk(name, first, last, stop_end=stop_end)
-    party(m, t, *start, at=(first, last), tween=True).key(last, x=end[0], y=end[1])
 
 
 def chickens(m: Movie, t: Timeline) -> None:
@@ -59,22 +49,25 @@ def chickens(m: Movie, t: Timeline) -> None:
         soukoli.place(f"kure{i:02d}", place, -300 + col * 100, row * 90)
 
 
+def party(m: Movie, t: Timeline, x, y, at, **state):
+    shape = m.symbol(m.unique_id("party"), kind="shape")
+    shape.rect(-30, -60, 60, 60, "#8E5572")
+    return t.place(None, shape, x, y, at=at, **state)
+
+
 def build(m: Movie) -> None:
-    m.title("Level 4, house 1: the chickens' home")
-    t = m.root
-    t.frames(ZLO[2])
+    h = House(m, 1, "Level 4, house 1: the chickens' home", rest=REST, door="button22", door_box=EXIT)
+    t = h.t
     t.labels(INTRO_CUES)
     t.label("skipTo", SKIP_TO).label("kureEnter", KURE_ENTER).label("gotoD01", GOTO_D01)
     # The introduction: the lift comes down with the party.
-    party(m, t, PARTY[0], 260, at=(2, GOTO_D01), tween=True).key(INTRO_CUES["u4"], y=PARTY[1])
-    t.label("D01", REST).stop(REST)
-    party(m, t, *PARTY, at=REST)
-    walk(m, t, *PRICHOD, SQUARE, PARTY)
-    walk(m, t, *ODCHOD, PARTY, SQUARE)
-    walk(m, t, *FINAL, PARTY, (PARTY[0], 260))
-    t.label("finalMusic", FINAL_MUSIC)
-    walk(m, t, *ZLO, SQUARE, PARTY)
-    t.label("zlounVnutri", ZLOUN_VNUTRI)
+    party(m, t, REST_POINT[0], LIFT_TOP, at=(2, GOTO_D01), tween=True).key(INTRO_CUES["u4"], y=REST_POINT[1])
+    first, last = h.animation("D01-final01", FINAL_LENGTH)
+    t.label("finalMusic", first + FINAL_MUSIC)
+    party(m, t, *REST_POINT, at=(first, last), tween=True).key(last, y=LIFT_TOP)
+    first, last = h.animation("D01-zlo01", ZLO_LENGTH)
+    t.label("zlounVnutri", first + ZLOUN_VNUTRI)
+    party(m, t, EXIT[0] + EXIT[2] / 2, EXIT[1] + EXIT[3], at=(first, last), tween=True).key(
+        last, x=REST_POINT[0], y=REST_POINT[1])
     chickens(m, t)
-    t.exit("button22", 10, 330, 110, 200, to="22")
     t.hotspot("technikButton", 780, 300, 100, 160)

@@ -13,14 +13,14 @@ a circle, so a point in a corner of its bounds misses it. The rope is drawn by t
 
 from scenemovie.movie import Movie, Timeline
 
+from level04.house import House
+
 STEM = "4_02"
 PARTY = (480, 540)
-SQUARE = (40, 540)
-
-REST = 2
-PRICHOD = ("D02-prichod", 3, 20)
-ODCHOD = ("D02-odchod", 21, 40)
-RADOST = ("radost", 41, 70)
+RADOST_LENGTH = 30
+# The door inside the hen-house clip, and where a walk through it starts or ends on the stage.
+DOOR = (-470, -60, 90, 220)
+DOOR_POINT = (55, 440)
 
 SLEPICARNA = (480, 280)
 # The hen-house clip's timeline.
@@ -56,11 +56,6 @@ def party(m: Movie, t: Timeline, x: float, y: float, at=None, **state):
     shape = m.symbol(m.unique_id("party"), kind="shape")
     shape.rect(-30, -60, 60, 60, "#8E5572")
     return t.place(None, shape, x, y, at=at, **state)
-
-
-def walk(m: Movie, t: Timeline, name: str, first: int, last: int, start, end) -> None:
-    t.walk(name, first, last, stop_end=True)
-    party(m, t, *start, at=(first, last), tween=True).key(last, x=end[0], y=end[1])
 
 
 def lift(m: Movie, t: Timeline, name: str, x, y, frames: int, fill: str) -> Timeline:
@@ -130,7 +125,8 @@ def flung_chicken(m: Movie, s: Timeline) -> None:
         42, y=floor, tween=True).key(50, y=floor, tween=True).key(KURE_HIT_FRAMES, y=floor, x=-400)
 
 
-def hen_house(m: Movie, t: Timeline) -> None:
+def hen_house(m: Movie, h: House) -> None:
+    t = h.t
     s = t.clip("slepicarna", *SLEPICARNA, frames=HEN_RADOST[2], art=False)
     s.stop(1, END)
     s.labels(LIGHTING)
@@ -159,17 +155,17 @@ def hen_house(m: Movie, t: Timeline) -> None:
     s.hotspot("lanoButton", -380, -45, 720, 140)
     for i, name in enumerate(PARTY_MEMBERS):
         s.clip(name, -200 + i * 100, 230, w=50, h=50, fill="#8E5572")
-    s.exit("dvereButton", -470, -60, 90, 220, to="22")
+    h.door(s, "dvereButton", DOOR[0], DOOR[1])
 
 
 def build(m: Movie) -> None:
-    m.title("Level 4, house 2: the hen house")
-    t = m.root
-    t.frames(RADOST[2])
-    t.label("D02", REST).stop(REST)
-    hen_house(m, t)
-    # The walks and the joy are drawn on the main timeline, over the hen house.
-    walk(m, t, *PRICHOD, SQUARE, PARTY)
-    walk(m, t, *ODCHOD, PARTY, SQUARE)
-    t.walk(*RADOST, stop_end=True)
-    party(m, t, *PARTY, at=(RADOST[1], RADOST[2]), tween=True).key(RADOST[1] + 10, y=PARTY[1] - 40)
+    h = House(m, 2, "Level 4, house 2: the hen house", door=None, door_box=DOOR, party=False)
+    t = h.t
+    hen_house(m, h)
+    # The walks and the joy are drawn on the main timeline, over the hen house; at rest the party
+    # stands in the hen-house clip.
+    party(m, t, *DOOR_POINT, at=h.prichod, tween=True).key(h.prichod[1], x=PARTY[0], y=PARTY[1])
+    party(m, t, *PARTY, at=h.odchod, tween=True).key(h.odchod[1], x=DOOR_POINT[0], y=DOOR_POINT[1])
+    first, last = h.animation("radost", RADOST_LENGTH)
+    party(m, t, *PARTY, at=(first, last), tween=True).key(first + 10, y=PARTY[1] - 40, tween=True).key(
+        last, y=PARTY[1])

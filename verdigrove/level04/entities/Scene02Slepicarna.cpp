@@ -91,6 +91,10 @@ bool Scene02Slepicarna::setNumericProperty(std::string_view name, double value) 
     return false;
 }
 
+std::shared_ptr<Level04> Scene02Slepicarna::level04() const {
+    return platform::as<Level04>(sceneAs()->level(), "level");
+}
+
 std::shared_ptr<scenes::Level04Scene02> Scene02Slepicarna::house() const {
     return sceneAs<scenes::Level04Scene02>();
 }
@@ -124,7 +128,7 @@ void Scene02Slepicarna::movieSetHandler() {
     hen.stop();
     for (const char* member : PARTY_MEMBERS)
         clip(member)->setVisible(false);
-    sceneAs()->levelAs<Level04>()->checkMince();
+    level04()->checkMince();
 
     auto vejceKlip = clip("vejceKlip");
     auto kureBody = clip("vejceKlip.kureBody");
@@ -211,7 +215,7 @@ void Scene02Slepicarna::labelReactions() {
         startKureRun();
     } else if (atLabel("radostend")) {
         allowDvere();
-        sceneAs()->level()->unblockButtons();
+        level04()->unblockButtons();
         clipRef().gotoAndStop(labelFrame("end"));
     } else if (atLabel("end")) {
         startKureRun();
@@ -231,7 +235,7 @@ void Scene02Slepicarna::watchers() {
         if (vejceKlip->currentFrame() == VEJCE_HATCHED) {
             auto& chickens = record(1);
             henWrite(cat("_scene.model.scenes[1].kure01:", chickens["kure01"].toInt()));
-            sceneAs()->level()->unblockButtons();
+            level04()->unblockButtons();
             auto kureBody = clip("vejceKlip.kureBody");
             if (chickens["kure01"].toInt() == 20) {
                 kureBody->stop();
@@ -364,7 +368,7 @@ void Scene02Slepicarna::lightAmbient() {
 void Scene02Slepicarna::takeVejceKureHandler() {
     rClick("vejceKlip.kureBody", &Scene02Slepicarna::takeVejceKureHandler, false);
     record(1)["kure01"] = 20;
-    sceneAs()->levelAs<Level04>()->animateObjectives("kure", 25, 2);
+    level04()->animateObjectives("kure", 25, 2);
     clip("vejceKlip.kureBody")->play();
     henSounds()->playSound("00ziskame_kure", HEN_CHANNEL, 0, 0);
     house()->radost();
@@ -387,7 +391,7 @@ void Scene02Slepicarna::takeMinceHandler() {
         henSounds()->playSound("02kutaleni_mince", COIN_CHANNEL, 0, 0);
     } else if (mince == 1) {
         coinPlace["mince"] = 10;
-        sceneAs()->levelAs<Level04>()->animateObjectives("mince in", 25, 2);
+        level04()->animateObjectives("mince in", 25, 2);
         clip("kureMince.mince.body")->play();
         henSounds()->playSound("02ziskame_minci", COIN_CHANNEL, 0, 0);
     }
@@ -420,7 +424,7 @@ void Scene02Slepicarna::removeInventoryButtons() {
 }
 
 void Scene02Slepicarna::bankaObjectiveHandler() {
-    sceneAs()->levelAs<Level04>()->animateObjectives("banka out", 0, 0);
+    level04()->animateObjectives("banka out", 0, 0);
     clipRef().play();
     // TODO icon home
     henSounds()->playSound("02rozsviceni", JAR_LIGHT_CHANNEL, 0, 0);
@@ -428,10 +432,10 @@ void Scene02Slepicarna::bankaObjectiveHandler() {
 }
 
 void Scene02Slepicarna::vejceObjectiveHandler() {
-    sceneAs()->levelAs<Level04>()->animateObjectives("vejce out", 0, 0);
+    level04()->animateObjectives("vejce out", 0, 0);
     // TODO icon home
     clip("vejceKlip")->play();
-    sceneAs()->level()->blockButtons();
+    level04()->blockButtons();
     disallowDvere();
     henSounds()->playSound("02vylihnuti", HATCH_CHANNEL, 0, 0);
 }
@@ -553,11 +557,11 @@ void Scene02Slepicarna::lanoUpHandler() {
                 .ease(platform::Elastic::easeOut));
     auto manager = henSounds();
     if (!fling) {
-        manager->playSound(releasedY >= LONG_TWANG_Y ? "02odpinknuti_dlhe" : "02odpinknuti_kratke", TWANG_CHANNEL,
-                           0, 0);
+        manager->playSound(releasedY >= LONG_TWANG_Y ? "02odpinknuti_dlhe" : "02odpinknuti_kratke",
+                           TWANG_CHANNEL, 0, 0);
         return;
     }
-    rDown("lanoButton", &Scene02Slepicarna::kureButtonHandler);
+    rDown("lanoButton");
     if (kureRunTween) kureRunTween->kill();
     kureLano->setVisible(false);
     kureLano->stop();
@@ -574,7 +578,7 @@ void Scene02Slepicarna::lanoUpHandler() {
 void Scene02Slepicarna::kureHitPlayHandler() {
     rClick("kureHit", &Scene02Slepicarna::kureHitPlayHandler, false);
     clip("kureHit")->play();
-    sceneAs()->level()->blockButtons();
+    level04()->blockButtons();
     henSounds()->playSound("02sundani_kurete", TWANG_CHANNEL, 0, 0);
 }
 
@@ -592,7 +596,7 @@ void Scene02Slepicarna::kureHitWatcher() {
         kureHit->gotoAndStop(KURE_HIT_HOME + 1);
         disallowDvere();
         record(1)["kure03"] = 20;
-        sceneAs()->levelAs<Level04>()->animateObjectives("kure", 25, 2);
+        level04()->animateObjectives("kure", 25, 2);
         kureHit->gotoAndPlay(KURE_HIT_HOME + 1);
         henSounds()->playSound("00ziskame_kure", HEN_CHANNEL, 0, 0);
         clipRef().gotoAndPlay(labelFrame("radost"));
@@ -604,14 +608,7 @@ void Scene02Slepicarna::kureHitWatcher() {
 }
 
 void Scene02Slepicarna::joy() {
-    // Two draws, the second only when the first does not decide.
-    const double first = platform::Random::random();
-    std::string sound = "juchu2";
-    if (first <= 0.7) {
-        const double second = platform::Random::random();
-        sound = second > 0.35 ? "juchu3" : "juchu4";
-    }
-    henSounds()->playSound(sound, JOY_CHANNEL, 0, 0);
+    henSounds()->playSound(scenes::Level04Scene02::joySound(), JOY_CHANNEL, 0, 0);
 }
 
 // ---- Teardown ----

@@ -11,6 +11,10 @@
 #include "platform/tween/Tween.h"
 #include "verdigrove/core/entities/Entity.h"
 
+namespace verdigrove::level04 {
+class Level04;
+}
+
 namespace verdigrove::level04::scenes {
 class Level04Scene02;
 }
@@ -98,8 +102,6 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     const std::shared_ptr<platform::Tween>& runTween() const { return kureRunTween; }
     const std::shared_ptr<platform::Sprite>& rope() const { return lanoSprite; }
 
-    std::string className() const override { return "Scene02Slepicarna"; }
-
   protected:
     void enterSceneHandler() override;
     void movieSetHandler() override;
@@ -107,6 +109,7 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     void enterFrameHandler(platform::Event* event) override;
 
   private:
+    std::shared_ptr<Level04> level04() const;
     std::shared_ptr<scenes::Level04Scene02> house() const;
     platform::Value& record(int index) const;
     void allowDvere();
