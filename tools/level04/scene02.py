@@ -47,7 +47,8 @@ MINCE_ROLL = 150  # how far the coin rolls out to the right
 MINCE_BODY_FRAMES = 27
 AMBIENT_FRAMES = 175
 KURE_HIT_FRAMES = 91
-KURE_HIT_AT = (0, -230)
+# In the ceiling, below the objectives bar that covers the top of the screen.
+KURE_HIT_AT = (0, -190)
 ROPE_Y = -25
 PARTY_MEMBERS = ["lampion", "houba", "makovice", "pirko", "vetev"]
 
@@ -133,7 +134,7 @@ def hen_house(m: Movie, h: House) -> None:
     s.label("end", END)
     s.walk(*HEN_RADOST)
     s.rect(-480, -280, 960, 600, "#B9A37A")
-    s.rect(-480, -260, 960, 10, "#5D4037")  # the ceiling beam
+    s.rect(-480, -215, 960, 10, "#5D4037")  # the ceiling beam
     # Dark until the nests light up (under every child, so it takes no taps).
     dark = m.symbol("slepicarnaDark", kind="shape")
     dark.rect(-480, -280, 960, 600, "#1B1B2F", 0.85)
