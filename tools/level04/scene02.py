@@ -59,9 +59,9 @@ def party(m: Movie, t: Timeline, x: float, y: float, at=None, **state):
     return t.place(None, shape, x, y, at=at, **state)
 
 
-def lift(m: Movie, t: Timeline, name: str, x, y, frames: int, fill: str) -> Timeline:
+def lift(m: Movie, t: Timeline, name: str, x, y, frames: int, fill: str, at=None) -> Timeline:
     """A hen that lifts herself over `frames` frames and sits down again."""
-    hen = t.clip(name, x, y, frames=frames, art=False)
+    hen = t.clip(name, x, y, frames=frames, art=False, at=at)
     body = m.symbol(m.unique_id(f"{name}Hen"), kind="shape")
     body.ellipse(-30, -20, 60, 40, fill)
     hen.place(None, body, tween=True).key(frames // 2, y=-25, tween=True).key(frames, y=0)
@@ -86,7 +86,7 @@ def brooding_hen(m: Movie, s: Timeline) -> None:
     chick_shape = m.symbol("kureBodyShape", kind="shape")
     chick_shape.ellipse(-14, -12, 28, 24, "#F7DC6F")
     chick.place(None, chick_shape, tween=True).key(KURE_BODY_FRAMES - 1, y=-120, alpha=0)
-    lift(m, v, "nadzvednuti", -30, -40, VEJCE_NADZVEDNUTI_FRAMES, "#C0A080")
+    lift(m, v, "nadzvednuti", -30, -40, VEJCE_NADZVEDNUTI_FRAMES, "#C0A080").stop(1)
 
 
 def coin_hen(m: Movie, s: Timeline) -> None:
@@ -115,9 +115,10 @@ def coin_hen(m: Movie, s: Timeline) -> None:
 
 def flung_chicken(m: Movie, s: Timeline) -> None:
     """`kureHit`: flies up from the rope (frames 1-20), waits in the ceiling (21), falls when tapped
-    (landing at 42), has joined the party at 50 and ends at 91."""
-    h = s.clip("kureHit", *KURE_HIT_AT, frames=KURE_HIT_FRAMES, art=False)
-    h.stop(21, KURE_HIT_FRAMES)
+    (landing at 42), has joined the party at 50 and ends at 91. It and the chicken on the rope are in
+    the lit hen house only, from "kureRun" on."""
+    h = s.clip("kureHit", *KURE_HIT_AT, frames=KURE_HIT_FRAMES, art=False, at=(LIGHTING["kureRun"], HEN_RADOST[2]))
+    h.stop(1, 21, KURE_HIT_FRAMES)
     shape = m.symbol("kureHitShape", kind="shape")
     shape.ellipse(-16, -12, 32, 24, "#F5B041")
     rope = ROPE_Y - KURE_HIT_AT[1]
@@ -148,9 +149,10 @@ def hen_house(m: Movie, h: House) -> None:
     for i in range(1, 8):
         s.clip(f"k{i}", -420 + i * 105, 250, frames=AMBIENT_FRAMES, w=24, h=18, fill="#F9E79F")
     brooding_hen(m, s)
-    lift(m, s, "nadzvednuti", *NADZVEDNUTI, NADZVEDNUTI_FRAMES, "#BFA58A")
+    lift(m, s, "nadzvednuti", *NADZVEDNUTI, NADZVEDNUTI_FRAMES, "#BFA58A").stop(1)
     coin_hen(m, s)
-    kure = s.clip("kureLano", 350, ROPE_Y, frames=12, w=30, h=24, fill="#F5B041")
+    kure = s.clip("kureLano", 350, ROPE_Y, frames=12, w=30, h=24, fill="#F5B041",
+                  at=(LIGHTING["kureRun"], HEN_RADOST[2]))
     kure.stop(1)
     flung_chicken(m, s)
     s.hotspot("lanoButton", -380, -45, 720, 140)

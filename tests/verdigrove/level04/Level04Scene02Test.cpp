@@ -189,6 +189,119 @@ TEST_F(Level04Scene02Test, TheLitHenHouseRestsAtItsEndWithTheChickenRunningAndTh
     EXPECT_EQ(card("cardIndex").toInt(), 5);
 }
 
+// ---- The jar and the egg ----
+
+TEST_F(Level04Scene02Test, TheJarLightsTheHenHouseAndItsEndAwardsTheCard) {
+    resume(2, [](Records& r) {
+        hold(r, "banka");
+        hold(r, "vejce");
+    });
+    ASSERT_NE(hen(), nullptr);
+    tick();
+    // In the dark the egg cannot be dragged.
+    const auto eggHome = barIcon("vejce")->x();
+    dragBarIcon("vejce", centre("slepicarna.slepiceVejceHit"));
+    tick();
+    EXPECT_EQ(barIcon("vejce")->x(), eggHome);
+    EXPECT_EQ(record(3)["vejce"].toInt(), Level04Model::HELD);
+
+    // Beside the hen house the jar glides home and can be dragged again.
+    const auto jarHome = barIcon("banka")->x();
+    dragBarIcon("banka", {880, 560});
+    tick();
+    EXPECT_EQ(hen()->movie()->currentFrame(), 1);
+    advance(0.55);
+    EXPECT_EQ(barIcon("banka")->x(), jarHome);
+
+    dragBarIcon("banka", centre("slepicarna.button"));
+    tick();
+    EXPECT_TRUE(hen()->movie()->isPlaying());
+    EXPECT_FALSE(barIcon("banka")->visible());
+    EXPECT_EQ(barIcon("banka")->x(), jarHome) << "the icon is put back in its place";
+    EXPECT_EQ(playing(10), "02rozsviceni");
+    EXPECT_FALSE(doorOpen());
+    EXPECT_EQ(record(12)["banka"].toInt(), Level04Model::HELD) << "used only at the end";
+    ASSERT_TRUE(tickUntil([&] { return hen()->movie()->currentFrame() == henFrameOf("rozsviceniSound"); }));
+    EXPECT_EQ(playing(10), "02zarivka");
+    ASSERT_TRUE(tickUntil([&] { return hen()->movie()->currentFrame() == henFrameOf("hnizda"); }));
+    EXPECT_EQ(playing(6), "02podklad2");
+    EXPECT_TRUE(henClip("vejceKlip")->visible());
+    advance(1.05);
+    EXPECT_EQ(playing(7), "") << "the dark music has faded";
+    ASSERT_TRUE(tickUntil([&] { return henClip("kureMince")->visible(); }));
+    ASSERT_TRUE(tickUntil([&] { return playing(11) == "02pobihani_rozsviceni"; }));
+    ASSERT_TRUE(tickUntil([&] { return hen()->movie()->currentFrame() == henFrameOf("end"); }));
+    EXPECT_EQ(record(12)["banka"].toInt(), Level04Model::GONE);
+    EXPECT_EQ(card("slepice").toInt(), 1);
+    EXPECT_TRUE(doorOpen());
+    EXPECT_FALSE(hen()->movie()->isPlaying());
+
+    // One frame on, the egg can be dragged.
+    tick();
+    dragBarIcon("vejce", {880, 560});
+    tick();
+    EXPECT_NE(barIcon("vejce")->x(), eggHome) << "the egg is on its way home";
+}
+
+// The egg counts by its registration point on the hen's round shape, not by its box: a point in a
+// corner of the target's bounds misses.
+TEST_F(Level04Scene02Test, TheEggDroppedOnTheBroodingHenHatchesIntoChickenOne) {
+    ASSERT_TRUE(resumeLit([](Records& r) { hold(r, "vejce"); }));
+    tick(3);
+    auto target = child("slepicarna.slepiceVejceHit");
+    const auto bounds = target->getBounds(&platform::Player::instance().stage());
+    const platform::Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    const platform::Point corner{bounds.x + 4, bounds.y + 4};
+    ASSERT_TRUE(target->hitTestPoint(corner.x, corner.y, false));
+    ASSERT_FALSE(target->hitTestPoint(corner.x, corner.y, true));
+    // The finger holds the egg 55 units right of and 15 below its registration point.
+    const auto finger = [](platform::Point p) {
+        return platform::Point{p.x + 55, p.y + Scene02Slepicarna::VEJCE_LIFT};
+    };
+    const auto home = barIcon("vejce")->x();
+    dragBarIcon("vejce", finger(corner));
+    tick();
+    EXPECT_EQ(record(3)["vejce"].toInt(), Level04Model::HELD);
+    EXPECT_EQ(level()->inventoryOpen, 4) << "held open while the missed egg glides home";
+    advance(0.55);
+    EXPECT_EQ(barIcon("vejce")->x(), home);
+    // Opened (2) once home, and at once taken on by the bar's slide (3).
+    EXPECT_TRUE(level()->inventoryOpen == 2 || level()->inventoryOpen == 3) << level()->inventoryOpen;
+
+    dragBarIcon("vejce", finger(middle));
+    tick();
+    EXPECT_FALSE(barIcon("vejce")->visible());
+    EXPECT_EQ(barIcon("vejce")->x(), home);
+    EXPECT_TRUE(henClip("vejceKlip")->isPlaying());
+    EXPECT_TRUE(level()->buttonBlockSprite->visible());
+    EXPECT_FALSE(doorOpen());
+    EXPECT_EQ(playing(12), "02vylihnuti");
+    ASSERT_TRUE(tickUntil([&] { return record(1)["kure01"].toInt() == 1; }, 300));
+    EXPECT_EQ(record(3)["vejce"].toInt(), Level04Model::GONE);
+    EXPECT_EQ(record(2)["vysedeneVejce"].toInt(), 1);
+    EXPECT_FALSE(level()->buttonBlockSprite->visible());
+    EXPECT_TRUE(doorOpen());
+    EXPECT_TRUE(henClip("vejceKlip.kureBody")->visible());
+    tick();
+    EXPECT_EQ(henClip("vejceKlip")->currentFrame(), Scene02Slepicarna::VEJCE_REST);
+    tapOn("slepicarna.vejceKlip.kureBody");
+    EXPECT_EQ(record(1)["kure01"].toInt(), Level04Model::GONE);
+}
+
+TEST_F(Level04Scene02Test, TheDoorEndsTheDragsOfTheJarAndTheEgg) {
+    resume(2, [](Records& r) { hold(r, "banka"); });
+    ASSERT_NE(hen(), nullptr);
+    tick();
+    level()->holdChanges = true;
+    tapOn("slepicarna.dvereButton");
+    const auto home = barIcon("banka")->x();
+    dragBarIcon("banka", centre("slepicarna.button"));
+    tick();
+    EXPECT_EQ(barIcon("banka")->x(), home);
+    EXPECT_EQ(hen()->movie()->currentFrame(), 1);
+    EXPECT_EQ(record(12)["banka"].toInt(), Level04Model::HELD);
+}
+
 // ---- The coin hen ----
 
 TEST_F(Level04Scene02Test, TheCoinRollsOutOnlyWhileTheHenIsUpAndIsTakenFromTheFloor) {

@@ -12,6 +12,7 @@
 #include "platform/values/Text.h"
 #include "platform/values/Value.h"
 #include "verdigrove/core/MouseManager.h"
+#include "verdigrove/level04/InventoryItemDrag.h"
 #include "verdigrove/level04/Level04.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 #include "verdigrove/level04/scenes/Level04Scene02.h"
@@ -412,28 +413,55 @@ void Scene02Slepicarna::vejceKlipNadzvednutiHandler() {
 // ---- The jar and the egg ----
 
 void Scene02Slepicarna::armBanka() {
-    // TODO(core item drag)
+    if (!bankaDrag) {
+        bankaDrag =
+            InventoryItemDrag::of(*this, sceneAs(),
+                                  {.item = "banka",
+                                   .targets = [this] { return InventoryItemDrag::Targets{clip("button")}; },
+                                   .onHit = [this] { bankaObjectiveHandler(); }});
+    }
+    bankaDrag->arm();
 }
 
 void Scene02Slepicarna::armVejce() {
-    // TODO(core item drag)
+    if (!vejceDrag) {
+        // The egg is dropped by its registration point on the brooding hen's own shape; the bar is
+        // left as the hatching asks, and opens only when a missed egg is home again.
+        vejceDrag = InventoryItemDrag::of(
+            *this, sceneAs(),
+            {.item = "vejce",
+             .targets = [this] { return InventoryItemDrag::Targets{clip("slepiceVejceHit")}; },
+             .onHit = [this] { vejceObjectiveHandler(); },
+             .pointTest = true,
+             .lift = VEJCE_LIFT,
+             .openWhenHome = true});
+    }
+    vejceDrag->arm();
 }
 
 void Scene02Slepicarna::removeInventoryButtons() {
-    // TODO(core item drag)
+    if (bankaDrag) bankaDrag->disarm();
+    if (vejceDrag) vejceDrag->disarm();
+}
+
+void Scene02Slepicarna::iconHome(const std::shared_ptr<InventoryItemDrag>& drag) {
+    auto icon = drag ? drag->bar().icon() : nullptr;
+    if (!icon) return;
+    icon->setX(drag->bar().home().x);
+    icon->setY(drag->bar().home().y);
 }
 
 void Scene02Slepicarna::bankaObjectiveHandler() {
     level04()->animateObjectives("banka out", 0, 0);
     clipRef().play();
-    // TODO icon home
+    iconHome(bankaDrag);
     henSounds()->playSound("02rozsviceni", JAR_LIGHT_CHANNEL, 0, 0);
     disallowDvere();
 }
 
 void Scene02Slepicarna::vejceObjectiveHandler() {
     level04()->animateObjectives("vejce out", 0, 0);
-    // TODO icon home
+    iconHome(vejceDrag);
     clip("vejceKlip")->play();
     level04()->blockButtons();
     disallowDvere();

@@ -12,8 +12,9 @@
 #include "verdigrove/core/entities/Entity.h"
 
 namespace verdigrove::level04 {
+class InventoryItemDrag;
 class Level04;
-}
+}  // namespace verdigrove::level04
 
 namespace verdigrove::level04::scenes {
 class Level04Scene02;
@@ -53,6 +54,8 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     static constexpr double RUN_START_PROGRESS = 0.65;
     static constexpr double SPRING_SECONDS = 0.6;
     static constexpr int AMBIENT_FRAMES = 175;
+    // The egg rides this far above the finger while it is dragged.
+    static constexpr double VEJCE_LIFT = 15;
 
     // The frames the code relies on.
     static constexpr int VEJCE_HATCHED = 248;
@@ -129,6 +132,8 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     void armVejce();
     void bankaObjectiveHandler();
     void vejceObjectiveHandler();
+    // The dragged icon back at its place in the bar (it leaves the bar by its own animation).
+    static void iconHome(const std::shared_ptr<InventoryItemDrag>& drag);
 
     void takeVejceKureHandler();
     void kureMinceHandler();
@@ -148,8 +153,6 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     void kureHitWatcher();
     void joy();
 
-    int itemX = 0;
-    int itemY = 0;
     int nListener1 = 0;
     int nListener2 = 0;
     bool kureRunStarted = false;
@@ -160,6 +163,8 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     int kureRunDirection = 0;
     std::shared_ptr<platform::Sprite> lanoSprite;
     std::shared_ptr<platform::Tween> kureRunTween;
+    std::shared_ptr<InventoryItemDrag> bankaDrag;
+    std::shared_ptr<InventoryItemDrag> vejceDrag;
     // The flung chicken's frame the landing sound was last played for (a frame is heard once, however
     // many passes of one tick see it).
     int kureHitHeard = 0;
