@@ -360,6 +360,28 @@ TEST_F(Level04Scene02Test, ACoinLeftOnTheFloorWaitsThereOnTheNextVisitAndThreeCo
     EXPECT_EQ(playing(14), "02zvednuti_a_sedani");
 }
 
+TEST_F(Level04Scene02Test, TheTwoHensLiftThemselvesWhenTappedAndCanBeTappedAgainWhenDown) {
+    ASSERT_TRUE(resumeLit());
+    tick(2);
+    for (const char* hen : {"nadzvednuti", "vejceKlip.nadzvednuti"}) {
+        SCOPED_TRACE(hen);
+        const std::string path = std::string("slepicarna.") + hen;
+        sounds()->stopChannel(14);
+        tapOn(path);
+        EXPECT_EQ(playing(14), "02zvednuti_a_sedani");
+        EXPECT_TRUE(clip(path)->isPlaying());
+        // Up, she takes no tap; down again, she stands still and does.
+        sounds()->stopChannel(14);
+        tapOn(path);
+        EXPECT_EQ(playing(14), "");
+        ASSERT_TRUE(tickUntil([&] { return clip(path)->currentFrame() == 1; }, 60));
+        tick();
+        EXPECT_FALSE(clip(path)->isPlaying());
+        tapOn(path);
+        EXPECT_EQ(playing(14), "02zvednuti_a_sedani");
+    }
+}
+
 // ---- The hatched chick and the party's joy ----
 
 TEST_F(Level04Scene02Test, TheWaitingChickJoinsThePartyWhoseJoyLeavesTheDoorOpen) {

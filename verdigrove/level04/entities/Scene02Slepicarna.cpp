@@ -253,28 +253,11 @@ void Scene02Slepicarna::watchers() {
         }
         auto kureBody = clip("vejceKlip.kureBody");
         if (kureBody->currentFrame() == KURE_BODY_GONE) kureBody->gotoAndStop(KURE_BODY_REST);
-        auto lifting = clip("vejceKlip.nadzvednuti");
-        if (nListener1 == 0) {
-            nListener1 = 1;
-            armTap("vejceKlip.nadzvednuti", &Scene02Slepicarna::vejceKlipNadzvednutiHandler);
-            lifting->stop();
-        }
-        if (lifting->currentFrame() == VEJCE_NADZVEDNUTI_DOWN) {
-            lifting->gotoAndStop(1);
-            nListener1 = 0;
-        }
+        watchLift("vejceKlip.nadzvednuti", nListener1, VEJCE_NADZVEDNUTI_DOWN,
+                  &Scene02Slepicarna::vejceKlipNadzvednutiHandler);
     }
-    if (auto lifting = findClip("nadzvednuti")) {
-        if (nListener2 == 0) {
-            nListener2 = 1;
-            armTap("nadzvednuti", &Scene02Slepicarna::nadzvednutiHandler);
-            lifting->stop();
-        }
-        if (lifting->currentFrame() == NADZVEDNUTI_DOWN) {
-            lifting->gotoAndStop(1);
-            nListener2 = 0;
-        }
-    }
+    if (findClip("nadzvednuti"))
+        watchLift("nadzvednuti", nListener2, NADZVEDNUTI_DOWN, &Scene02Slepicarna::nadzvednutiHandler);
     if (auto kureMince = findClip("kureMince")) {
         auto& coinPlace = record(2);
         if (kureMince->currentFrame() == KURE_MINCE_UP) {
@@ -399,15 +382,32 @@ void Scene02Slepicarna::takeMinceHandler() {
 }
 
 void Scene02Slepicarna::nadzvednutiHandler() {
-    rClick("nadzvednuti", &Scene02Slepicarna::nadzvednutiHandler, false);
-    clip("nadzvednuti")->play();
-    henSounds()->playSound("02zvednuti_a_sedani", HEN_CHANNEL, 0, 0);
+    liftHen("nadzvednuti", &Scene02Slepicarna::nadzvednutiHandler);
 }
 
 void Scene02Slepicarna::vejceKlipNadzvednutiHandler() {
-    rClick("vejceKlip.nadzvednuti", &Scene02Slepicarna::vejceKlipNadzvednutiHandler, false);
-    clip("vejceKlip.nadzvednuti")->play();
+    liftHen("vejceKlip.nadzvednuti", &Scene02Slepicarna::vejceKlipNadzvednutiHandler);
+}
+
+void Scene02Slepicarna::liftHen(const std::string& name, void (Scene02Slepicarna::*handler)()) {
+    rClick(name, handler, false);
+    clip(name)->play();
     henSounds()->playSound("02zvednuti_a_sedani", HEN_CHANNEL, 0, 0);
+}
+
+void Scene02Slepicarna::watchLift(const std::string& name, int& listening, int downFrame,
+                                  void (Scene02Slepicarna::*handler)()) {
+    // Tappable again once she sits; stopped there until tapped.
+    auto lifting = clip(name);
+    if (listening == 0) {
+        listening = 1;
+        armTap(name, handler);
+        lifting->stop();
+    }
+    if (lifting->currentFrame() == downFrame) {
+        lifting->gotoAndStop(1);
+        listening = 0;
+    }
 }
 
 // ---- The jar and the egg ----

@@ -140,6 +140,10 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     void takeMinceHandler();
     void nadzvednutiHandler();
     void vejceKlipNadzvednutiHandler();
+    // The two hens that lift themselves when tapped.
+    void liftHen(const std::string& name, void (Scene02Slepicarna::*handler)());
+    void watchLift(const std::string& name, int& listening, int downFrame,
+                   void (Scene02Slepicarna::*handler)());
 
     // The rope and the chicken on it.
     void drawRope();
