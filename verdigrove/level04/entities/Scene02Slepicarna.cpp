@@ -112,12 +112,6 @@ void Scene02Slepicarna::disallowDvere() {
     house()->disallowDvere();
 }
 
-void Scene02Slepicarna::armTap(const std::string& name, void (Scene02Slepicarna::*handler)()) {
-    // Replaced, not added: the reactions that arm taps may run twice for one frame shown.
-    rClick(name, handler, false);
-    aClick(name, handler, 1);
-}
-
 // ---- Set-up ----
 
 void Scene02Slepicarna::enterSceneHandler() {
@@ -183,7 +177,7 @@ void Scene02Slepicarna::movieSetHandler() {
     kureBody->stop();
 
     if (record(2)["mince"].toInt() == 1) {
-        armTap("kureMince.minceButton2", &Scene02Slepicarna::takeMinceHandler);
+        aClick("kureMince.minceButton2", &Scene02Slepicarna::takeMinceHandler, 1);
         coinBody->stop();
         coinBody->setVisible(true);
     }
@@ -245,7 +239,7 @@ void Scene02Slepicarna::watchers() {
                 chickens["kure01"] = 1;
                 record(3)["vejce"] = 20;
                 record(2)["vysedeneVejce"] = 1;
-                armTap("vejceKlip.kureBody", &Scene02Slepicarna::takeVejceKureHandler);
+                aClick("vejceKlip.kureBody", &Scene02Slepicarna::takeVejceKureHandler, 1);
                 kureBody->setVisible(true);
             }
             allowDvere();
@@ -262,19 +256,19 @@ void Scene02Slepicarna::watchers() {
         auto& coinPlace = record(2);
         if (kureMince->currentFrame() == KURE_MINCE_UP) {
             if (coinPlace["mince"].toInt() == 0)
-                armTap("kureMince.minceButton1", &Scene02Slepicarna::takeMinceHandler);
+                aClick("kureMince.minceButton1", &Scene02Slepicarna::takeMinceHandler, 1);
             rClick("kureMince.button", &Scene02Slepicarna::kureMinceHandler, false);
         }
         if (kureMince->currentFrame() == KURE_MINCE_DOWN) {
             kureMince->gotoAndStop(1);
-            armTap("kureMince.button", &Scene02Slepicarna::kureMinceHandler);
+            aClick("kureMince.button", &Scene02Slepicarna::kureMinceHandler, 1);
             if (coinPlace["mince"].toInt() == 0)
                 rClick("kureMince.minceButton1", &Scene02Slepicarna::takeMinceHandler, false);
             allowDvere();
         }
         if (auto coin = findClip("kureMince.mince")) {
             if (coin->currentFrame() == MINCE_OUT) {
-                armTap("kureMince.minceButton2", &Scene02Slepicarna::takeMinceHandler);
+                aClick("kureMince.minceButton2", &Scene02Slepicarna::takeMinceHandler, 1);
                 if (auto body = findClip("kureMince.mince.body")) {
                     body->stop();
                     body->setVisible(true);
@@ -298,7 +292,7 @@ void Scene02Slepicarna::fEnter() {
     record(12)["banka"] = 20;
     clipRef().stop();
     allowDvere();
-    if (record(1)["kure03"].toInt() == 1) armTap("kureHit", &Scene02Slepicarna::kureHitPlayHandler);
+    if (record(1)["kure03"].toInt() == 1) aClick("kureHit", &Scene02Slepicarna::kureHitPlayHandler, 1);
     delayedCall(1, &Scene02Slepicarna::delayAnim, true);
 }
 
@@ -319,7 +313,7 @@ void Scene02Slepicarna::delayAnim() {
     }
     kureBody->stop();
 
-    armTap("kureMince.button", &Scene02Slepicarna::kureMinceHandler);
+    aClick("kureMince.button", &Scene02Slepicarna::kureMinceHandler, 1);
     clip("kureMince")->stop();
     auto coin = clip("kureMince.mince");
     auto coinBody = clip("kureMince.mince.body");
@@ -401,7 +395,7 @@ void Scene02Slepicarna::watchLift(const std::string& name, int& listening, int d
     auto lifting = clip(name);
     if (listening == 0) {
         listening = 1;
-        armTap(name, handler);
+        aClick(name, handler, 1);
         lifting->stop();
     }
     if (lifting->currentFrame() == downFrame) {
@@ -615,7 +609,7 @@ void Scene02Slepicarna::kureHitWatcher() {
     if (!kureHit) return;
     const int frame = kureHit->currentFrame();
     if (frame == KURE_HIT_CEILING) {
-        armTap("kureHit", &Scene02Slepicarna::kureHitPlayHandler);
+        aClick("kureHit", &Scene02Slepicarna::kureHitPlayHandler, 1);
         kureHit->gotoAndStop(KURE_HIT_WAIT);
         record(1)["kure03"] = 1;
     } else if (frame == KURE_HIT_LANDED) {

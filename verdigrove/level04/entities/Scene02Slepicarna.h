@@ -117,8 +117,6 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     platform::Value& record(int index) const;
     void allowDvere();
     void disallowDvere();
-    // A tap registered on the entity's child, once however often this runs.
-    void armTap(const std::string& name, void (Scene02Slepicarna::*handler)());
 
     void labelReactions();
     void watchers();

@@ -133,8 +133,7 @@ void Level04Scene01::partyFrameHandler(platform::Event& event) {
             scene01Shell().setSkipButtonVisible(false);
             delayedCall(1, &Level04Scene01::displayMissing, true);
         } else if (atLabel("gotoD01")) {
-            movie().gotoAndStop(labelFrame("D01"));
-            frameCheck = true;
+            standAt("D01");
             manager->playSound("01bez_kurat", MUSIC_CHANNEL, Level04SoundManager::ENDLESS, 0);
         } else if (atLabel("finalMusic")) {
             manager->playSound("01hudba1", INTRO_CHANNEL, 0, 0);
@@ -161,8 +160,6 @@ void Level04Scene01::fEnter() {
         return;
     }
     allowDvere();
-    // Replaced, not added: the rest is handled twice when a jump lands on it.
-    rClick("technikButton", {}, false);
     aClick("technikButton", &Level04Scene01::technikButtonHandler, 1);
     markVisited();
     movie().stop();

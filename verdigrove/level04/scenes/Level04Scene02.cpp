@@ -45,8 +45,7 @@ void Level04Scene02::partyFrameHandler(platform::Event& event) {
             fEnter();
             frameCheck = false;
         } else if (atLabel("D02-prichodend") || atLabel("radostend")) {
-            movie().gotoAndStop(labelFrame("D02"));
-            frameCheck = true;
+            standAt("D02");
             showParty(true);
         } else {
             houseDepartureReaction();
