@@ -6,6 +6,8 @@
 //
 //   using World = bench::LevelSceneWorld<Level02Scene15, Level02Model, Level02SoundManager, 2>;
 //   using World = bench::LevelSceneWorld<Level04Scene02, Level04Model, Level04SoundManager, 4, Level04>;
+//
+// A benchmark of a scene whose movie is not in data/0N yet gives the movie's text itself.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,7 +39,7 @@ class LevelSceneWorld {
   public:
     using Prepare = std::function<void(ModelT&)>;
 
-    explicit LevelSceneWorld(int sceneId, const Prepare& prepare = {}) {
+    explicit LevelSceneWorld(int sceneId, const Prepare& prepare = {}, const std::string& movieText = {}) {
         platform::Player::reset();
         resetSingletons();
         platform::AudioEngine::instance().setBackend(std::make_shared<platform::FakeSoundBackend>());
@@ -65,13 +67,17 @@ class LevelSceneWorld {
         level->model = model;
         worker->level = level;
 
-        const auto file = std::filesystem::path(VG_SOURCE_DIR) / "data" / platform::cat("0", LevelId) /
-                          platform::cat(LevelId, "_", sceneId < 10 ? "0" : "", sceneId, ".movie.json");
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text = movieText;
+        if (text.empty()) {
+            const auto file = std::filesystem::path(VG_SOURCE_DIR) / "data" / platform::cat("0", LevelId) /
+                              platform::cat(LevelId, "_", sceneId < 10 ? "0" : "", sceneId, ".movie.json");
+            std::ifstream in(file);
+            std::stringstream read;
+            read << in.rdbuf();
+            text = read.str();
+        }
         platform::ByteArray bytes;
-        bytes.writeUTFBytes(text.str());
+        bytes.writeUTFBytes(text);
         worker->swfl2->loadBytes(bytes);
         player.tick();
         platform::deref(std::dynamic_pointer_cast<platform::MovieClip>(worker->swfl2->content()),
