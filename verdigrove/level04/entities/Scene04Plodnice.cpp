@@ -1,0 +1,61 @@
+#include "verdigrove/level04/entities/Scene04Plodnice.h"
+
+#include "verdigrove/core/LevelModel.h"
+#include "verdigrove/level04/Level04SoundManager.h"
+
+namespace verdigrove::level04::entities {
+
+namespace {
+
+constexpr double PLODNICE_FADE = 0.3;
+
+}  // namespace
+
+platform::Value& Scene04Plodnice::state() const {
+    return model()->scenes.at(4)[name];
+}
+
+void Scene04Plodnice::movieSetHandler() {
+    movieFrameExecute = true;
+    const int value = state().toInt();
+    if (value == FIRST_RUN) {
+        clipRef().play();
+    } else if (value == ARMED) {
+        clipRef().gotoAndStop(labelFrame("button"));
+    }
+}
+
+void Scene04Plodnice::movieFrameHandler(platform::Event* event) {
+    if (frameStep()) {
+        if (atLabel("button")) {
+            // Reached once inside the jump from "end" and once more by `frameCheck`: one registration.
+            rClick("button", platform::Callback{}, false);
+            aClick("button", &Scene04Plodnice::buttonHandler);
+            clipRef().stop();
+            if (state().toInt() == FIRST_RUN) state() = ARMED;
+            frameCheck = false;
+        } else if (atLabel("zatazeni")) {
+            Level04SoundManager::instance()->playSound("04zatazeni_kytka", SOUND_CHANNEL, 0, 0);
+        } else if (atLabel("end")) {
+            clipRef().gotoAndStop(labelFrame("button"));
+            frameCheck = true;
+        }
+    }
+    Entity::movieFrameHandler(event);
+}
+
+void Scene04Plodnice::buttonHandler() {
+    rClick("button", platform::Callback{}, false);
+    clipRef().play();
+    Level04SoundManager::instance()->playSound("04vykvete_kytka", SOUND_CHANNEL, 0, 0);
+}
+
+void Scene04Plodnice::exitSceneHandler() {
+    movieFrameExecute = false;
+    rClick("button", platform::Callback{}, false);
+    auto sounds = Level04SoundManager::instance();
+    sounds->fadeOutMusic(PLODNICE_FADE, SPARE_CHANNEL, true);
+    sounds->fadeOutMusic(PLODNICE_FADE, SOUND_CHANNEL, true);
+}
+
+}  // namespace verdigrove::level04::entities
