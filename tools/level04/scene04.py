@@ -32,7 +32,7 @@ TREE_FRAMES = 110
 TREE_GROWN = 100
 # Props: name, place on the stand, first frame.
 PROPS = {"vcely": (-300, -200), "lampion": (-100, -220), "rachejtle": (300, -150),
-         "rachejtle2": (-340, -40), "bonzai": (120, -200), "plodnice": (330, 60)}
+         "rachejtle2": (-340, 100), "bonzai": (120, -200), "plodnice": (330, 60)}
 SBER_FRAMES = 350
 VARIANT_FRAMES = 640
 DWARF_FRAMES = 80
@@ -59,11 +59,11 @@ def lantern(m: Movie, t: Timeline) -> Timeline:
     c.labels(LAMPION)
     body = m.symbol("lanternBody", kind="shape").ellipse(-20, -28, 40, 56, "#FF8F00")
     flight = c.place(None, body, 0, 0)
-    flight.key(20, tween=True).key(40, y=-400, tween=True).key(60, y=0).key(70, tween=True).key(100, x=260, y=60)
+    flight.key(20, tween=True).key(40, y=-400, tween=True).key(60, y=0).key(70, tween=True).key(100, x=-220, y=40)
     for i in range(1, 4):
         v = c.clip(f"l{i}", 0, -40, frames=VARIANT_FRAMES, w=30, h=30, fill="#FFE082")
     tap_area(c)
-    dwarf = c.clip("trpaslik", 260, 60, frames=DWARF_FRAMES, at=(LAMPION["trpaslikBonzai"], LAMPION["end"]),
+    dwarf = c.clip("trpaslik", -10, 310, frames=DWARF_FRAMES, at=(LAMPION["trpaslikBonzai"], LAMPION["end"]),
                    w=50, h=80, fill="#1565C0")
     dwarf.stop(1)
     hat = m.symbol("hat", kind="shape").polygon([(-20, 0), (20, 0), (0, -30)], "#D32F2F")

@@ -53,14 +53,14 @@ class Level04Scene04Test : public Level04SceneTest {
         ASSERT_TRUE(tickUntil([&] { return doorOpen(); }, 10));
     }
     static void quietGrowth() {
-        for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL; channel <= Scene04Bonzaie::LAST_GROWTH_CHANNEL;
-             ++channel)
+        for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL;
+             channel <= Scene04Bonzaie::LAST_GROWTH_CHANNEL; ++channel)
             sounds()->stopChannel(channel);
     }
     // The growth channel that plays now, or 0.
     static int growthChannel() {
-        for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL; channel <= Scene04Bonzaie::LAST_GROWTH_CHANNEL;
-             ++channel)
+        for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL;
+             channel <= Scene04Bonzaie::LAST_GROWTH_CHANNEL; ++channel)
             if (playing(channel) == "04roste_bonsai") return channel;
         return 0;
     }
@@ -128,7 +128,8 @@ TEST_F(Level04Scene04Test, TheSixTreesInAnyOrderStartTheStandAndTheDoorIsShutUnt
     EXPECT_TRUE(doorOpen());
     EXPECT_TRUE(level()->heldChanges.empty());
     // A grown tree stays at its last growth frame.
-    ASSERT_TRUE(tickUntil([&] { return clip(tree(3))->currentFrame() == Scene04Bonzaie::TREE_GROWN_FRAME; }, 120));
+    ASSERT_TRUE(
+        tickUntil([&] { return clip(tree(3))->currentFrame() == Scene04Bonzaie::TREE_GROWN_FRAME; }, 120));
     tick(3);
     EXPECT_EQ(clip(tree(3))->currentFrame(), Scene04Bonzaie::TREE_GROWN_FRAME);
 }
@@ -201,7 +202,8 @@ TEST_F(Level04Scene04Test, TheWalkInFromTheSquareEndsWithTheDoorOpenAndLeavingGo
 
 TEST_F(Level04Scene04Test, LeavingFadesTheGrowthAndBeeChannelsAndStopsTheBed) {
     standAt4();
-    for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL; channel <= Scene04Bonzaie::ARRIVAL_CHANNEL; ++channel)
+    for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL; channel <= Scene04Bonzaie::ARRIVAL_CHANNEL;
+         ++channel)
         sounds()->playSound("04roste_bonsai", channel, Level04SoundManager::ENDLESS, 0);
     auto stand = house()->stand();
     house()->removeListeners();
@@ -210,7 +212,8 @@ TEST_F(Level04Scene04Test, LeavingFadesTheGrowthAndBeeChannelsAndStopsTheBed) {
     EXPECT_FALSE(sounds()->hasChannel(Level04SoundManager::HOUSE_MUSIC_CHANNEL));
     EXPECT_TRUE(sounds()->hasChannel(Scene04Bonzaie::ARRIVAL_CHANNEL));
     advance(0.35);
-    for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL; channel <= Scene04Bonzaie::ARRIVAL_CHANNEL; ++channel)
+    for (int channel = Scene04Bonzaie::FIRST_GROWTH_CHANNEL; channel <= Scene04Bonzaie::ARRIVAL_CHANNEL;
+         ++channel)
         EXPECT_FALSE(sounds()->hasChannel(channel)) << channel;
 }
 
