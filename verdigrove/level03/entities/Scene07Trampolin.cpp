@@ -105,9 +105,7 @@ void Scene07Trampolin::movieFrameHandler(platform::Event* event) {
             frameCheck = false;
         } else if (currentFrame() == LAST_FRAME) {
             setExitsAllowed(true);
-            // Set before the jump: its own pass re-arms the idle frame, once.
-            frameCheck = true;
-            clipRef().gotoAndStop(IDLE_FRAME);
+            standAt(IDLE_FRAME);
         }
     }
     if (auto help = findClip("help"); help && help->currentFrame() == HELP_LAST_FRAME) help->gotoAndStop(1);

@@ -39,7 +39,6 @@ class Level03Scene11 : public Level03SceneBase {
     void pullInCrab();
     void partyFrameHandler(platform::Event& event);
     void reactToLabel();
-    void stopAtCrossroads();
     void fEnter();
     void rybarButtonHandler();
     void zizalaDragStartHandler();
