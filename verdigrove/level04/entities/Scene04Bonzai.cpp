@@ -30,8 +30,6 @@ void Scene04Bonzai::movieSetHandler() {
 void Scene04Bonzai::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("button")) {
-            // Also reached again by a nested frame: one registration.
-            rClick("button", platform::Callback{}, false);
             aClick("button", &Scene04Bonzai::buttonHandler);
             clipRef().stop();
             if (state().toInt() == FIRST_RUN) state() = WAITING;

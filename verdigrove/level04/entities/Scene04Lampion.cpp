@@ -80,8 +80,7 @@ void Scene04Lampion::reactToLabel() {
         if (state().toInt() == WAITING) state() = DWARF_WAITING;
         allowDvere();
     } else if (atLabel("prvni-odletend")) {
-        clipRef().gotoAndStop(labelFrame("button"));
-        frameCheck = true;
+        standAt("button");
     } else if (atLabel("chooseLampion")) {
         delayedCall(1, &Scene04Lampion::chooseLampion, true);
     } else if (atLabel("trpaslikBonzai")) {
@@ -105,12 +104,10 @@ void Scene04Lampion::reactToLabel() {
 }
 
 void Scene04Lampion::armLantern() {
-    rClick("button", platform::Callback{}, false);
     aClick("button", &Scene04Lampion::buttonHandler);
 }
 
 void Scene04Lampion::armDwarf(void (Scene04Lampion::*handler)()) {
-    rClick(DWARF_BUTTON, platform::Callback{}, false);
     aClick(DWARF_BUTTON, handler);
 }
 

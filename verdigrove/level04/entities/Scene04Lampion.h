@@ -62,7 +62,7 @@ class Scene04Lampion : public core::entities::Entity {
     void reactToLabel();
     void chooseLampion();
     void armLantern();
-    // The dwarf's tap with one of its two handlers, never both and never twice.
+    // The dwarf's tap with one of its two handlers (each removes the tap before the other is armed).
     void armDwarf(void (Scene04Lampion::*handler)());
     void dwarfPlayFrom(int frame);
     void dwarfStopAt(int frame);

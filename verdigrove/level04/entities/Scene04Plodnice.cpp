@@ -28,8 +28,7 @@ void Scene04Plodnice::movieSetHandler() {
 void Scene04Plodnice::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("button")) {
-            // Reached once inside the jump from "end" and once more by `frameCheck`: one registration.
-            rClick("button", platform::Callback{}, false);
+            // Reached once inside the jump from "end" and once more by `frameCheck`.
             aClick("button", &Scene04Plodnice::buttonHandler);
             clipRef().stop();
             if (state().toInt() == FIRST_RUN) state() = ARMED;
@@ -37,8 +36,7 @@ void Scene04Plodnice::movieFrameHandler(platform::Event* event) {
         } else if (atLabel("zatazeni")) {
             Level04SoundManager::instance()->playSound("04zatazeni_kytka", SOUND_CHANNEL, 0, 0);
         } else if (atLabel("end")) {
-            clipRef().gotoAndStop(labelFrame("button"));
-            frameCheck = true;
+            standAt("button");
         }
     }
     Entity::movieFrameHandler(event);

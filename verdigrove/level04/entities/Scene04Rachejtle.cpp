@@ -28,7 +28,6 @@ void Scene04Rachejtle::movieSetHandler() {
 void Scene04Rachejtle::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("button")) {
-            rClick("button", platform::Callback{}, false);
             aClick("button", &Scene04Rachejtle::buttonHandler);
             clipRef().stop();
             if (state().toInt() == FIRST_RUN) state() = ARMED;
