@@ -21,11 +21,11 @@ DefaultRecords& DefaultRecords::add(int record, const std::string& key, Value va
 }
 
 DefaultRecords& DefaultRecords::numbered(int record, const std::string& stem, int first, int last,
-                                         const Value& value, int digits) {
+                                         const Value& value, int digits, const std::string& tail) {
     for (int n = first; n <= last; ++n) {
         std::string number = std::to_string(n);
         if (static_cast<int>(number.size()) < digits) number.insert(0, size_t(digits) - number.size(), '0');
-        add(record, stem + number, value);
+        add(record, stem + number + tail, value);
     }
     return *this;
 }

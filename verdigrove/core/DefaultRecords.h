@@ -22,9 +22,9 @@ class DefaultRecords {
     DefaultRecords(int records, platform::Value levelRecord);
 
     DefaultRecords& add(int record, const std::string& key, platform::Value value);
-    // `stem` + n for n = first … last, n written with at least `digits` digits (zero-padded).
+    // `stem` + n + `tail` for n = first … last, n written with at least `digits` digits (zero-padded).
     DefaultRecords& numbered(int record, const std::string& stem, int first, int last,
-                             const platform::Value& value, int digits = 1);
+                             const platform::Value& value, int digits = 1, const std::string& tail = "");
 
     int records() const { return records_; }
     // Every record replaced by its defaults; `scenes` ends with exactly `records()` elements.

@@ -193,22 +193,6 @@ void Level04::checkMince() {
 
 // ---- The objectives bar ----
 
-std::shared_ptr<platform::MovieClip> Level04::barClip(const std::string& path) const {
-    std::shared_ptr<platform::DisplayObject> object = objectivesSprite;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = path.find('.', start);
-        const std::string part =
-            path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        auto container = platform::as<platform::DisplayObjectContainer>(object, "objectivesSprite");
-        object = platform::deref(container, "objectivesSprite").getChildByName(part);
-        if (!object) throw platform::NullReferenceError(cat("Level04 bar has no ", path));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return platform::as<platform::MovieClip>(object, path.c_str());
-}
-
 bool Level04::holds(const Item& item) const {
     const auto& value = record(size_t(item.record))[item.name];
     return value.isNumber() && value.toNumber() == Level04Model::HELD;

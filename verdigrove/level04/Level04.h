@@ -134,8 +134,6 @@ class Level04 : public core::Level {
   private:
     Level04Model& levelModel() const;
     platform::Value& record(size_t index) const;
-    // A clip of the bar by dotted path ("kurata.cisla"); a missing one is an error.
-    std::shared_ptr<platform::MovieClip> barClip(const std::string& path) const;
     bool holds(const Item& item) const;
     void animateNow(std::string target);
     void addHover(const std::string& icon);

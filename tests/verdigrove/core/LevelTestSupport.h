@@ -56,11 +56,17 @@ class RecordingMenu : public MenuHandler {
     void hidePanels(bool notMenuSymbol, bool atOnce) override {
         calls.push_back(platform::cat("hidePanels ", notMenuSymbol, " ", atOnce));
     }
+    // The screen borders asked for, in order (kept apart from `calls`).
+    void setBorder(int type) override {
+        borders.push_back(type);
+        MenuHandler::setBorder(type);
+    }
     size_t count(const std::string& call) const {
         return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
     }
 
     std::vector<std::string> calls;
+    std::vector<int> borders;
 };
 
 // The shell as the level and the loader use it: its three containers on the stage, the loader and

@@ -8,7 +8,7 @@
 #include "Level03TestSupport.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/TweenMax.h"
-#include "verdigrove/level03/BarItemDrag.h"
+#include "verdigrove/core/BarItemDrag.h"
 
 namespace verdigrove::level03::testing {
 namespace {
@@ -43,7 +43,7 @@ class BarItemDragTest : public Level03SceneTest {
     std::shared_ptr<Level03Model> model;
     std::shared_ptr<platform::DisplayObject> icon;
     std::shared_ptr<platform::Sprite> target;
-    BarItemDrag drag;
+    core::BarItemDrag drag;
 };
 
 TEST_F(BarItemDragTest, TheIconFollowsTheFingerAndABoxOverlapIsAHit) {
@@ -75,7 +75,7 @@ TEST_F(BarItemDragTest, AMissGoesHomeAndTeardownPutsTheIconHomeWheneverADragStar
     drag.follow();
     EXPECT_FALSE(drag.drop(target));
     EXPECT_FALSE(drag.drop(nullptr));
-    platform::TweenMax::to(icon, BarItemDrag::HOME_TIME, drag.homeVars());
+    platform::TweenMax::to(icon, core::BarItemDrag::HOME_TIME, drag.homeVars());
     advance(0.6);
     EXPECT_DOUBLE_EQ(icon->x(), 0);
     EXPECT_DOUBLE_EQ(icon->y(), 0);
@@ -92,7 +92,7 @@ TEST_F(BarItemDragTest, AMissGoesHomeAndTeardownPutsTheIconHomeWheneverADragStar
     EXPECT_DOUBLE_EQ(icon->x(), 0);
 
     // No drag in this visit: the bar is left alone.
-    BarItemDrag unused;
+    core::BarItemDrag unused;
     icon->setX(123);
     unused.restore();
     EXPECT_DOUBLE_EQ(icon->x(), 123);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Level04TestSupport.h"
+#include "verdigrove/core/CardAward.h"
 #include "verdigrove/core/SceneTable.h"
 
 namespace verdigrove::level04::testing {
@@ -92,16 +93,8 @@ TEST_F(Level04Test, AGameResumedInAnUnknownSceneGoesBackToTheMenu) {
     }
 }
 
-// The menu as the level sees it, with the border asked for.
-class BorderMenu : public core::testing::RecordingMenu {
-  public:
-    void setBorder(int type) override { borders.push_back(type); }
-    std::vector<int> borders;
-};
-
 TEST_F(Level04Test, TheMenuBorderByScene) {
-    auto menu = std::make_shared<BorderMenu>();
-    root->menuHandler = menu;
+    auto* menu = &root->menu();
     struct Case {
         Value id;
         std::vector<int> borders;
@@ -179,6 +172,26 @@ TEST_F(Level04Test, CoinsHeldAndCoinPlacesClosedAfterTheThird) {
     EXPECT_EQ(coinPlaces(), (std::vector<int>{10, 20, 10, 20, 20}));
     EXPECT_EQ(countPrefix(log, "checkMince minceFound:5"), 1u);
     EXPECT_EQ(countPrefix(log, "checkMince 11r"), 0u);
+}
+
+// Every card of the town is the album's: awarded once, at the next place, with the level's highlight.
+TEST_F(Level04Test, TheTownsCardsAreAwardedOnce) {
+    level->createObjectives("");
+    const std::vector<std::string> cards = {
+        "cap",    "doplnovac", "frankenstein", "hrac",      "jedlik",   "knez",     "krabice",
+        "kure",   "larva",     "mesto",        "modla",     "mravenec", "muraL4",   "opilci",
+        "saman",  "sberatel",  "skritci",      "slepice",   "snehulak", "snekKour", "spac",
+        "tucnak", "ulBonsai",  "zabaKour",     "zahradnik", "zloBoss",  "kukacka",  "vrtulnik"};
+    platform::LogCapture log;
+    int place = 0;
+    for (const auto& card : cards) {
+        EXPECT_TRUE(core::CardAward::award(*level, card)) << card;
+        EXPECT_EQ(global()[card], Value(++place)) << card;
+        EXPECT_EQ(global()["lastCard"], Value(card));
+        EXPECT_FALSE(core::CardAward::award(*level, card)) << card;
+    }
+    EXPECT_EQ(global()["cardIndex"], Value(place));
+    EXPECT_EQ(countPrefix(log, "CardAward"), 0u);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void Scene07Trampolin::pampeliskaUseHandler() {
         return;
     }
     if (auto icon = drag_.icon())
-        tweenTo(icon, BarItemDrag::HOME_TIME,
+        tweenTo(icon, core::BarItemDrag::HOME_TIME,
                 drag_.homeVars().onComplete(platform::callback(this, &Scene07Trampolin::iconHomeHandler)));
     if (std::abs(MouseManager::mMouseX - startDragPoint.x) < TAP_DISTANCE &&
         std::abs(MouseManager::mMouseY - startDragPoint.y) < TAP_DISTANCE) {

@@ -207,7 +207,7 @@ void Level03Scene11::zizalaUseHandler() {
         write11("zizalaUseHandler BACK");
         if (auto icon = drag_.icon()) {
             tweenTo(
-                icon, BarItemDrag::HOME_TIME,
+                icon, core::BarItemDrag::HOME_TIME,
                 drag_.homeVars().onComplete(platform::callback(this, &Level03Scene11::zizalaBackHandler)));
         }
     }

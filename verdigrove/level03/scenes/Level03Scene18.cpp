@@ -167,7 +167,7 @@ void Level03Scene18::pavoukUseHandler() {
         pavoukUsedHandler();
     } else if (auto icon = drag_.icon()) {
         write18("pavoukUseHandler BACK");
-        tweenTo(icon, BarItemDrag::HOME_TIME,
+        tweenTo(icon, core::BarItemDrag::HOME_TIME,
                 drag_.homeVars().onComplete(platform::callback(this, &Level03Scene18::pavoukBackHandler)));
     }
     levelAs()->inventoryOpen = Level03::OPEN_AND_CLOSE;

@@ -104,7 +104,7 @@ void Level03Scene20::reactToLabel() {
         if (draggingPlasicka_) {
             endItemDrag();
             drag_.drop(nullptr);
-            if (auto icon = drag_.icon()) tweenTo(icon, BarItemDrag::HOME_TIME, drag_.homeVars());
+            if (auto icon = drag_.icon()) tweenTo(icon, core::BarItemDrag::HOME_TIME, drag_.homeVars());
         }
     } else if (atLabel("20-troubeniend")) {
         record["broukState"] = 2;
@@ -213,7 +213,7 @@ void Level03Scene20::plasickaUseHandler() {
         auto vars = drag_.homeVars();
         // Taken again only once home, and only while the beetle was there to miss.
         if (beetle) vars.onComplete(platform::callback(this, &Level03Scene20::plasickaHomeHandler));
-        tweenTo(icon, BarItemDrag::HOME_TIME, vars);
+        tweenTo(icon, core::BarItemDrag::HOME_TIME, vars);
     }
     if (beetle) levelAs()->inventoryOpen = Level03::OPEN_AND_CLOSE;
 }

@@ -14,11 +14,12 @@ namespace verdigrove::core {
 class Level;
 }
 
-namespace verdigrove::level03 {
+namespace verdigrove::core {
 
-// An item icon dragged out of level 3's objectives bar and dropped on something in the scene (the
-// trampoline, the fisherman, the spiders). The scene or entity that offers the drag owns one, keeps
-// its own touch registrations and calls, in order:
+// An item icon dragged out of a level's objectives bar and dropped on something in the scene (level 3's
+// trampoline, fisherman and spiders; level 4's users go through level04::InventoryItemDrag, which
+// also keeps the touch registrations). The scene or entity that offers the drag owns one, keeps its own
+// touch registrations and calls, in order:
 //
 //   drag.start(level, "zizala");            // tap on the icon: home noted, panels shut, bar held open
 //   drag.follow();                          // every touch move: the icon under the finger
@@ -35,11 +36,15 @@ class BarItemDrag {
     // menu's panels close without bringing the menu symbol back, and the bar slides in and stays
     // open. Nothing happens without a bar or without that child.
     void start(const std::shared_ptr<core::Level>& level, const std::string& iconName);
-    // The icon under the finger: x at the finger less GRIP_X, y at the finger less the bar's slide.
-    void follow();
+    // The icon under the finger: x at the finger less GRIP_X, y at the finger less the bar's slide and
+    // less `lift`.
+    void follow(double lift = 0);
     // The finger lifts: true when the icon's bounding box meets the target's. The drag is over either
     // way; a missing icon or target is a miss.
     bool drop(const std::shared_ptr<platform::DisplayObject>& target);
+    // The same, but true when the target's shape lies under the icon's registration point (its place
+    // in whole stage units), tested even while the touch manager's hit tests are off.
+    bool dropOnPoint(const std::shared_ptr<platform::DisplayObject>& target);
     // Tween properties that take the icon home.
     platform::TweenVars homeVars() const;
     // At teardown: the icon back home at once when a drag started during this visit (wherever it was
@@ -62,4 +67,4 @@ class BarItemDrag {
     bool dragging_ = false;
 };
 
-}  // namespace verdigrove::level03
+}  // namespace verdigrove::core

@@ -1,4 +1,4 @@
-#include "verdigrove/level03/BarItemDrag.h"
+#include "verdigrove/core/BarItemDrag.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/RootApplication.h"
 
-namespace verdigrove::level03 {
+namespace verdigrove::core {
 
 void BarItemDrag::start(const std::shared_ptr<core::Level>& level, const std::string& iconName) {
     if (!level || !level->objectivesSprite) return;
@@ -30,18 +30,28 @@ void BarItemDrag::start(const std::shared_ptr<core::Level>& level, const std::st
     level->inventoryOpen = 4;
 }
 
-void BarItemDrag::follow() {
+void BarItemDrag::follow(double lift) {
     auto icon = icon_.lock();
     if (!dragging_ || !icon) return;
     auto bar = bar_.lock();
     icon->setX(core::MouseManager::mMouseX - GRIP_X);
-    icon->setY(core::MouseManager::mMouseY - (bar ? bar->y() : 0));
+    icon->setY(core::MouseManager::mMouseY - (bar ? bar->y() : 0) - lift);
 }
 
 bool BarItemDrag::drop(const std::shared_ptr<platform::DisplayObject>& target) {
     dragging_ = false;
     auto icon = icon_.lock();
     return icon && target && icon->hitTestObject(*target);
+}
+
+bool BarItemDrag::dropOnPoint(const std::shared_ptr<platform::DisplayObject>& target) {
+    dragging_ = false;
+    auto icon = icon_.lock();
+    if (!icon || !target) return false;
+    auto bar = bar_.lock();
+    const int x = static_cast<int>(icon->x());
+    const int y = static_cast<int>(icon->y() + (bar ? bar->y() : 0));
+    return core::MouseManager::hitTestPoint2(target, x, y, true, true);
 }
 
 platform::TweenVars BarItemDrag::homeVars() const {
@@ -58,4 +68,4 @@ void BarItemDrag::restore() {
     started_ = false;
 }
 
-}  // namespace verdigrove::level03
+}  // namespace verdigrove::core
