@@ -1,6 +1,5 @@
 #include "verdigrove/level04/entities/Scene04Bonzai.h"
 
-#include "verdigrove/core/LevelModel.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 
 namespace verdigrove::level04::entities {
@@ -11,28 +10,15 @@ constexpr double BONZAI_FADE = 0.3;
 
 }  // namespace
 
-platform::Value& Scene04Bonzai::state() const {
-    return model()->scenes.at(4)[name];
-}
-
 void Scene04Bonzai::movieSetHandler() {
     movieFrameExecute = true;
-    const int value = state().toInt();
-    if (value == FIRST_RUN) {
-        clipRef().play();
-    } else if (value == WAITING) {
-        clipRef().gotoAndStop(labelFrame("button"));
-    } else {
-        clipRef().gotoAndStop(labelFrame("end"));
-    }
+    if (!playOrStandAtButton()) clipRef().gotoAndStop(labelFrame("end"));
 }
 
 void Scene04Bonzai::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("button")) {
-            aClick("button", &Scene04Bonzai::buttonHandler);
-            clipRef().stop();
-            if (state().toInt() == FIRST_RUN) state() = WAITING;
+            armAtButton(&Scene04Bonzai::buttonHandler);
         } else if (atLabel("end")) {
             clipRef().stop();
         }

@@ -18,10 +18,6 @@ constexpr const char* DWARF_BUTTON = "trpaslik.button";
 
 }  // namespace
 
-platform::Value& Scene04Lampion::state() const {
-    return model()->scenes.at(4)[name];
-}
-
 platform::Value& Scene04Lampion::hat() const {
     return model()->scenes.at(4)["bonzai"];
 }
@@ -39,16 +35,8 @@ void Scene04Lampion::movieSetHandler() {
     lampionIndex = 1;
     for (int variant = 1; variant <= VARIANTS; ++variant)
         clip(cat("l", variant))->setVisible(false);
-    const int value = state().toInt();
-    if (value == FIRST_RUN) {
-        clipRef().play();
-    } else if (value == WAITING) {
-        clipRef().gotoAndStop(labelFrame("button"));
-    } else if (value == DWARF_WAITING) {
-        clipRef().gotoAndStop(labelFrame("trpaslik"));
-    } else {
-        clipRef().gotoAndStop(labelFrame("end"));
-    }
+    if (playOrStandAtButton()) return;
+    clipRef().gotoAndStop(labelFrame(state().toInt() == DWARF_WAITING ? "trpaslik" : "end"));
 }
 
 void Scene04Lampion::movieFrameHandler(platform::Event* event) {
@@ -70,9 +58,7 @@ void Scene04Lampion::movieFrameHandler(platform::Event* event) {
 
 void Scene04Lampion::reactToLabel() {
     if (atLabel("button")) {
-        armLantern();
-        clipRef().stop();
-        if (state().toInt() == FIRST_RUN) state() = WAITING;
+        armAtButton(&Scene04Lampion::buttonHandler);
         frameCheck = false;
     } else if (atLabel("trpaslik")) {
         armLantern();

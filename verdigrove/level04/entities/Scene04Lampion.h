@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/events/Event.h"
 #include "platform/values/Value.h"
-#include "verdigrove/core/entities/Entity.h"
+#include "verdigrove/level04/entities/Scene04Prop.h"
 
 namespace verdigrove::level04::entities {
 
@@ -20,7 +18,7 @@ namespace verdigrove::level04::entities {
 //
 // The dwarf's one-frame jumps and his walk-off after the hat is taken are delayed calls of the prop,
 // so leaving the house while one is pending ends it with the scene.
-class Scene04Lampion : public core::entities::Entity {
+class Scene04Lampion : public Scene04Prop {
   public:
     static constexpr int DWARF_CHANNEL = 5;
     static constexpr int LANTERN_CHANNEL = 7;
@@ -34,8 +32,7 @@ class Scene04Lampion : public core::entities::Entity {
     // Seconds from taking the hat to the dwarf's walk-off.
     static constexpr double DWARF_LEAVE_DELAY = 1;
 
-    static constexpr int FIRST_RUN = 0;
-    static constexpr int WAITING = 1;
+    static constexpr int WAITING = ARMED;
     static constexpr int DWARF_WAITING = 2;
     static constexpr int DWARF_BACK = 3;
 
@@ -43,9 +40,6 @@ class Scene04Lampion : public core::entities::Entity {
     static constexpr int HAT_OFFERED = 1;
     static constexpr int HAT_HELD = 10;
 
-    std::string name;
-
-    void enterSceneHandler() override {}
     void exitSceneHandler() override;
 
     // The variant the next pass over "chooseLampion" shows (1-3).
@@ -69,7 +63,6 @@ class Scene04Lampion : public core::entities::Entity {
     void dwarfPlay();
     void allowDvere();
     void disallowDvere();
-    platform::Value& state() const;
     platform::Value& hat() const;
 
     int lampionIndex = 1;

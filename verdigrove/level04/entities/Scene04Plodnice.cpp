@@ -1,6 +1,5 @@
 #include "verdigrove/level04/entities/Scene04Plodnice.h"
 
-#include "verdigrove/core/LevelModel.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 
 namespace verdigrove::level04::entities {
@@ -11,27 +10,16 @@ constexpr double PLODNICE_FADE = 0.3;
 
 }  // namespace
 
-platform::Value& Scene04Plodnice::state() const {
-    return model()->scenes.at(4)[name];
-}
-
 void Scene04Plodnice::movieSetHandler() {
     movieFrameExecute = true;
-    const int value = state().toInt();
-    if (value == FIRST_RUN) {
-        clipRef().play();
-    } else if (value == ARMED) {
-        clipRef().gotoAndStop(labelFrame("button"));
-    }
+    playOrStandAtButton();
 }
 
 void Scene04Plodnice::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("button")) {
             // Reached once inside the jump from "end" and once more by `frameCheck`.
-            aClick("button", &Scene04Plodnice::buttonHandler);
-            clipRef().stop();
-            if (state().toInt() == FIRST_RUN) state() = ARMED;
+            armAtButton(&Scene04Plodnice::buttonHandler);
             frameCheck = false;
         } else if (atLabel("zatazeni")) {
             Level04SoundManager::instance()->playSound("04zatazeni_kytka", SOUND_CHANNEL, 0, 0);

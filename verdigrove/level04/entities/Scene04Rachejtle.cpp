@@ -1,6 +1,5 @@
 #include "verdigrove/level04/entities/Scene04Rachejtle.h"
 
-#include "verdigrove/core/LevelModel.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 
 namespace verdigrove::level04::entities {
@@ -11,26 +10,15 @@ constexpr double RACHEJTLE_FADE = 0.3;
 
 }  // namespace
 
-platform::Value& Scene04Rachejtle::state() const {
-    return model()->scenes.at(4)[name];
-}
-
 void Scene04Rachejtle::movieSetHandler() {
     movieFrameExecute = true;
-    const int value = state().toInt();
-    if (value == FIRST_RUN) {
-        clipRef().play();
-    } else if (value == ARMED) {
-        clipRef().gotoAndStop(labelFrame("button"));
-    }
+    playOrStandAtButton();
 }
 
 void Scene04Rachejtle::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("button")) {
-            aClick("button", &Scene04Rachejtle::buttonHandler);
-            clipRef().stop();
-            if (state().toInt() == FIRST_RUN) state() = ARMED;
+            armAtButton(&Scene04Rachejtle::buttonHandler);
         } else if (atLabel("end")) {
             clipRef().gotoAndPlay(1);
         }

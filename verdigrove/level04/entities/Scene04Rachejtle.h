@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/events/Event.h"
 #include "platform/tween/Tween.h"
-#include "platform/values/Value.h"
-#include "verdigrove/core/entities/Entity.h"
+#include "verdigrove/level04/entities/Scene04Prop.h"
 
 namespace verdigrove::level04::entities {
 
@@ -14,19 +12,14 @@ namespace verdigrove::level04::entities {
 // left (the stand clip's children of the same names). Each tap fires it; its bang follows a moment
 // later, and the clip runs round to "button" again. Its state is house 4's key of its `name`: 0 first
 // run, 1 armed.
-class Scene04Rachejtle : public core::entities::Entity {
+class Scene04Rachejtle : public Scene04Prop {
   public:
     static constexpr int RIGHT_CHANNEL = 10;
     static constexpr int LEFT_CHANNEL = 11;
     // Seconds from the tap to the bang.
     static constexpr double RIGHT_DELAY = 1.2;
     static constexpr double LEFT_DELAY = 0.7;
-    static constexpr int FIRST_RUN = 0;
-    static constexpr int ARMED = 1;
 
-    std::string name;
-
-    void enterSceneHandler() override {}
     void exitSceneHandler() override;
 
   protected:
@@ -35,7 +28,6 @@ class Scene04Rachejtle : public core::entities::Entity {
     void buttonHandler();
 
   private:
-    platform::Value& state() const;
     bool right() const { return name == "rachejtle"; }
     void bang();
 

@@ -1,6 +1,5 @@
 #include "verdigrove/level04/entities/Scene04Vcely.h"
 
-#include "verdigrove/core/LevelModel.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 
 namespace verdigrove::level04::entities {
@@ -12,10 +11,6 @@ constexpr double VCELY_EXIT_FADE = 0.2;
 constexpr int VCELY_LOOPS = 1000000;
 
 }  // namespace
-
-platform::Value& Scene04Vcely::state() const {
-    return model()->scenes.at(4)[name];
-}
 
 void Scene04Vcely::movieSetHandler() {
     movieFrameExecute = true;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "platform/events/Event.h"
-#include "platform/values/Value.h"
-#include "verdigrove/core/entities/Entity.h"
+#include "verdigrove/level04/entities/Scene04Prop.h"
 
 namespace verdigrove::level04::entities {
 
@@ -12,7 +9,7 @@ namespace verdigrove::level04::entities {
 // give the card "ulBonsai", and their hum takes over from the sound of their arrival. Their pollen
 // run ("sber01") plays once and stays at its last frame. State: house 4's `vcely`, 0 arriving,
 // 1 settled.
-class Scene04Vcely : public core::entities::Entity {
+class Scene04Vcely : public Scene04Prop {
   public:
     // The arrival's sound (started by the stand) and the hum.
     static constexpr int ARRIVAL_CHANNEL = 13;
@@ -22,17 +19,11 @@ class Scene04Vcely : public core::entities::Entity {
     static constexpr int ARRIVING = 0;
     static constexpr int SETTLED = 1;
 
-    std::string name;
-
-    void enterSceneHandler() override {}
     void exitSceneHandler() override;
 
   protected:
     void movieSetHandler() override;
     void movieFrameHandler(platform::Event* event = nullptr) override;
-
-  private:
-    platform::Value& state() const;
 };
 
 }  // namespace verdigrove::level04::entities
