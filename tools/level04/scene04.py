@@ -37,7 +37,7 @@ SBER_FRAMES = 350
 VARIANT_FRAMES = 640
 DWARF_FRAMES = 80
 LAMPION = {"button": 10, "prvni-odlet": 20, "chooseLampion": 40, "prvni-odletend": 60, "druhy-odlet": 70,
-           "trpaslik": 100, "trpaslikBonzai": 130, "end": 150}
+           "trpaslik": 100, "trpaslikBonzai": 130, "end": 170}
 
 
 def tap_area(c: Timeline, w=70, h=70, at=None) -> None:

@@ -145,6 +145,31 @@ TEST_F(Scene04LampionTest, OnceTheBonsaiHasGrownTheLanternBringsTheDwarfWhoGives
     EXPECT_EQ(hat(), Scene04Lampion::HAT_HELD);
 }
 
+// The hat taken before the lantern comes to its end: the end parks the dwarf in his last pose, where
+// the watch holds him when his walk-off starts a second after the taking; the hat is not offered again.
+TEST_F(Scene04LampionTest, TheHatTakenBeforeTheLanternsEndIsOfferedOnlyOnce) {
+    standFinished(Scene04Lampion::DWARF_WAITING, 0, true);
+    tick();
+    tapLantern();
+    ASSERT_TRUE(tickUntil([&] { return state() == Scene04Lampion::DWARF_BACK; }, 60));
+    tick();
+    tapDwarf();
+    ASSERT_TRUE(tickUntil([&] { return dwarf()->currentFrame() == Scene04Lampion::DWARF_WAIT_FRAME; }, 30));
+    tick();
+    tapDwarf();
+    ASSERT_EQ(hat(), Scene04Lampion::HAT_HELD);
+    ASSERT_FALSE(at("end"));
+    ASSERT_TRUE(tickUntil([&] { return at("end"); }, 20));
+    ASSERT_TRUE(tickUntil([&] { return dwarf()->currentFrame() == Scene04Lampion::DWARF_LAST_FRAME; }, 3));
+    advance(2);
+    EXPECT_EQ(dwarf()->currentFrame(), Scene04Lampion::DWARF_LAST_FRAME);
+    EXPECT_FALSE(dwarf()->isPlaying());
+    quiet();
+    tapDwarf();
+    EXPECT_EQ(playing(Scene04Lampion::LANTERN_CHANNEL), "");
+    EXPECT_EQ(hat(), Scene04Lampion::HAT_HELD);
+}
+
 TEST_F(Scene04LampionTest, ReEnteredTheLanternAndTheDwarfStandAsSaved) {
     struct Case {
         int lampion;

@@ -106,9 +106,7 @@ void Scene04Lampion::dwarfStopAt(int frame) {
 }
 
 void Scene04Lampion::dwarfPlay() {
-    // From his last pose he would run round to the offer again.
-    auto dwarf = findClip(DWARF);
-    if (dwarf && dwarf->currentFrame() < DWARF_LAST_FRAME) dwarf->play();
+    if (auto dwarf = findClip(DWARF)) dwarf->play();
 }
 
 void Scene04Lampion::buttonHandler() {
