@@ -12,6 +12,7 @@
 #include "verdigrove/level01/Level01.h"
 #include "verdigrove/level02/Level02.h"
 #include "verdigrove/level03/Level03.h"
+#include "verdigrove/level04/Level04.h"
 
 namespace verdigrove::app {
 
@@ -25,6 +26,7 @@ void GameStartup::start() {
     verdigrove::level01::Level01::registerLevel();
     verdigrove::level02::Level02::registerLevel();
     verdigrove::level03::Level03::registerLevel();
+    verdigrove::level04::Level04::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
     // The launch has read the packaged artwork; the game cannot run without it.
     const std::string& error = verdigrove::core::assets::EmbeddedAssets::loadError();

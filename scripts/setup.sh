@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libmpg123-dev
   libpng-dev
+  libchipmunk-dev
   libsdl2-dev
   libfreetype-dev fonts-dejavu-core
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev

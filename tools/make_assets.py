@@ -240,6 +240,39 @@ INVENTORY_ITEMS[3] = ["kastan", "pampeliska", "plasicka", "rak", "zizala"]
 ITEM_SYMBOLS.update({"kastan": "kastanCounter", "pampeliska": "dandelionIcon", "plasicka": "beetleIcon",
                      "rak": "crabIcon", "zizala": "wormIcon"})
 
+# Level 4's bar: the chicken counter "kurata" plays 43 frames (the level stops it at 43) and shows the
+# chickens home on its "cisla" (frame n + 1 for n, 0-14); six item icons whose `body` loops over its
+# frames while the finger rests on them; the coin group "mince" with three coin icons, body 21 each.
+shape("chick", circle(0, 0, 10, "#F5D547"))
+for n in range(15):
+    clip(f"chickDigit{n}", artwork=[text(str(n), [0, -8, 24, 16], size=12)])
+clip("chickDigits", frames=15, stops=[1],
+     children=[child(None, f"chickDigit{n}", frame=n + 1) for n in range(15)])
+clip("chickCounter", frames=43, stops=[1],
+     children=[child(None, "chick", tween=True, keys=[{"frame": 20, "scaleX": 1.4, "scaleY": 1.4},
+                                                        {"frame": 43, "scaleX": 1, "scaleY": 1}]),
+               child("cisla", "chickDigits", x=18)])
+
+
+def looping_icon(sid, colour, frames):
+    """An item icon of level 4: a still clip whose `body` wiggles over `frames` frames."""
+    shape(f"{sid}Shape", {"ellipse": [-14, -10, 28, 20], "fill": colour})
+    clip(f"{sid}Body", frames=frames, stops=[1],
+         children=[child(None, f"{sid}Shape", tween=True,
+                         keys=[{"frame": frames // 2 + 1, "rotation": 15}, {"frame": frames, "rotation": 0}])])
+    clip(sid, children=[child("body", f"{sid}Body")])
+
+
+L4_ICONS = {"penizek": ("#C9A227", 11), "banka": ("#9FD3E6", 25), "vejce": ("#F4F1E0", 16),
+            "bonzai": ("#4F7942", 21), "dyne": ("#E07B24", 12), "modla": ("#8C6D46", 22)}
+for icon, (colour, frames) in L4_ICONS.items():
+    looping_icon(f"{icon}Icon", colour, frames)
+looping_icon("coinIcon", "#D4AF37", 21)
+clip("coinGroup", children=[child(f"mince0{n}", "coinIcon", x=-20 + 20 * (n - 1)) for n in range(1, 4)])
+INVENTORY_ITEMS[4] = ["kurata"] + list(L4_ICONS) + ["mince"]
+ITEM_SYMBOLS.update({"kurata": "chickCounter", "mince": "coinGroup"})
+ITEM_SYMBOLS.update({icon: f"{icon}Icon" for icon in L4_ICONS})
+
 for level, items in INVENTORY_ITEMS.items():
     children = [child(None, "barBack"),
                 child("karty", "kartyButton", x=40, y=-30),
@@ -276,6 +309,8 @@ MAP_LISTS = {"Map02": "mapList02"}
 
 # Level 3's maps show frame `currentSceneId` + 1 (scenes 1-25).
 MAP_FRAMES = {"Map03a": 26, "Map03b": 26}
+# Level 4's map shows frame `currentSceneId` + 1 (scenes 1-23).
+MAP_FRAMES["Map04"] = 24
 for name, markers in MAPS_MARKERS.items():
     children = [child("list", MAP_LISTS.get(name, "mapList"))]
     for i, marker in enumerate(markers):

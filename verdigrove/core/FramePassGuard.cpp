@@ -9,6 +9,17 @@ void FramePassGuard::begin() {
 }
 
 bool FramePassGuard::react(int frame, int prevFrame, bool& frameCheck) {
+    if (frame != seenFrame_) {
+        seenFrame_ = frame;
+        ++arrival_;
+    }
+    if (!decide(frame, prevFrame, frameCheck)) return false;
+    newArrival_ = claimedArrival_ != arrival_;
+    claimedArrival_ = arrival_;
+    return true;
+}
+
+bool FramePassGuard::decide(int frame, int prevFrame, bool& frameCheck) {
     if (frameCheck) {
         frameCheck = false;
         return true;

@@ -10,6 +10,8 @@ namespace verdigrove::core {
 //   (a nested frame after a reaction that returned before recording the frame) does not react.
 // - After a nested pass has handled the frame the outer pass jumped to, the outer pass's remaining
 //   label tests are false.
+// - It tells a reaction to a new arrival of the clip on its frame from the one that `frameCheck`
+//   repeats on the next frame while the clip stands there (`newArrival`).
 class FramePassGuard {
   public:
     // The start of a pass (the first step of `frameStep`).
@@ -20,11 +22,25 @@ class FramePassGuard {
     bool react(int frame, int prevFrame, bool& frameCheck);
     // A nested pass has run since `begin`: the outer pass must not test labels any more.
     bool stale() const;
+    // The owner sends its clip to a frame itself (call it before the jump): what the clip shows
+    // then is a new arrival, also when the frame number stays.
+    void jumped() { ++arrival_; }
+    // The pass that reacted last is the first to react since the clip came to its frame (by
+    // playing on, or by a jump announced with `jumped`); false when the pass only repeats a
+    // reaction to the same stay, as the run that `frameCheck` makes after a jump.
+    bool newArrival() const { return newArrival_; }
 
   private:
+    bool decide(int frame, int prevFrame, bool& frameCheck);
+
     uint64_t pass_ = 0;
     uint64_t reactedTick_ = 0;
     int reactedFrame_ = 0;
+    // The clip's stays: a new one starts when a pass sees another frame or after `jumped`.
+    int seenFrame_ = 0;
+    uint64_t arrival_ = 0;
+    uint64_t claimedArrival_ = 0;
+    bool newArrival_ = false;
 };
 
 }  // namespace verdigrove::core

@@ -110,6 +110,22 @@ std::shared_ptr<platform::MovieClip> Level::barButton(const std::string& name) c
     return std::dynamic_pointer_cast<platform::MovieClip>(objectivesSprite->getChildByName(name));
 }
 
+std::shared_ptr<platform::MovieClip> Level::barClip(const std::string& path) const {
+    std::shared_ptr<platform::DisplayObject> object = objectivesSprite;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = path.find('.', start);
+        const std::string part =
+            path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        auto container = platform::as<platform::DisplayObjectContainer>(object, "objectivesSprite");
+        object = platform::deref(container, "objectivesSprite").getChildByName(part);
+        if (!object) throw platform::NullReferenceError(cat(className(), " bar has no ", path));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return platform::as<platform::MovieClip>(object, path.c_str());
+}
+
 // ---- Party picker ----
 
 int Level::partyFastTraveling() const {

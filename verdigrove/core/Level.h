@@ -133,6 +133,9 @@ class Level : public platform::Sprite {
     void setSceneTable(const SceneTable& table) { sceneTable_ = &table; }
     // The bar's buttons; null without a bar or without that child.
     std::shared_ptr<platform::MovieClip> barButton(const std::string& name) const;
+    // A clip of the bar by dotted path ("kurata.cisla"); a missing bar or clip is a null-reference
+    // error naming the level and the path.
+    std::shared_ptr<platform::MovieClip> barClip(const std::string& path) const;
 
     int isAnimating = 0;
     int _partyFastTraveling = 0;

@@ -167,14 +167,31 @@ bool LevelScene::frameStep() {
     if (_gotoFrameAndStop != 0) {
         int frame = _gotoFrameAndStop;
         _gotoFrameAndStop = 0;
+        _framePass.jumped();
         m.gotoAndStop(frame);
     }
     if (_gotoFrameAndPlay != 0) {
         int frame = _gotoFrameAndPlay;
         _gotoFrameAndPlay = 0;
+        _framePass.jumped();
         m.gotoAndPlay(frame);
     }
     return _framePass.react(m.currentFrame(), _prevFrame, frameCheck);
+}
+
+bool LevelScene::newArrival() const {
+    return _framePass.newArrival();
+}
+
+void LevelScene::standAt(const std::string& label) {
+    int frame = labelFrame(label);
+    if (frame == 0) {
+        throw platform::ArgumentError(cat("Error #2109: Frame label ", label, " not found in scene scene."),
+                                      2109);
+    }
+    _framePass.jumped();
+    movie().gotoAndStop(frame);
+    frameCheck = true;
 }
 
 bool LevelScene::atLabel(const std::string& label) const {
@@ -601,7 +618,8 @@ void LevelScene::enableMouse(const std::shared_ptr<platform::Sprite>& target) {
 }
 
 void LevelScene::aEnd(platform::Callback handler) {
-    MouseManager::instance()->aEnd(std::move(handler));
+    auto mm = MouseManager::instance();
+    if (!mm->replaceEnd(handler)) mm->aEnd(std::move(handler));
 }
 
 void LevelScene::rEnd(const platform::Callback& handler) {
@@ -624,6 +642,7 @@ void LevelScene::gotoF(const std::string& frameLabel, bool play) {
         throw platform::ArgumentError(
             cat("Error #2109: Frame label ", frameLabel, " not found in scene scene."), 2109);
     }
+    _framePass.jumped();
     if (play) {
         movie().gotoAndPlay(frame);
     } else {
@@ -790,7 +809,8 @@ void prepare(platform::Sprite& clip, bool show) {
 void LevelScene::aClick(const std::string& name, platform::Callback handler, int touchOverIconId) {
     auto clip = hotSpotSprite(resolveHotSpot(name, true, scene()), name);
     prepare(*clip, true);
-    MouseManager::instance()->aClick(clip, std::move(handler), touchOverIconId);
+    auto mm = MouseManager::instance();
+    if (!mm->replaceClick(clip, handler)) mm->aClick(clip, std::move(handler), touchOverIconId);
 }
 
 void LevelScene::rClick(const std::string& name, const platform::Callback& handler, bool visibility) {
@@ -805,7 +825,8 @@ void LevelScene::rClick(const std::string& name, const platform::Callback& handl
 void LevelScene::aOver(const std::string& name, platform::Callback handler, bool) {
     auto clip = hotSpotSprite(resolveHotSpot(name, false, scene()), name);
     prepare(*clip, true);
-    MouseManager::instance()->aOver(clip, std::move(handler));
+    auto mm = MouseManager::instance();
+    if (!mm->replaceOver(clip, handler)) mm->aOver(clip, std::move(handler));
 }
 
 void LevelScene::rOver(const std::string& name, const platform::Callback& handler) {
@@ -818,7 +839,8 @@ void LevelScene::rOver(const std::string& name, const platform::Callback& handle
 void LevelScene::aOut(const std::string& name, platform::Callback handler) {
     auto clip = hotSpotSprite(resolveHotSpot(name, false, scene()), name);
     prepare(*clip, true);
-    MouseManager::instance()->aOut(clip, std::move(handler));
+    auto mm = MouseManager::instance();
+    if (!mm->replaceOut(clip, handler)) mm->aOut(clip, std::move(handler));
 }
 
 void LevelScene::rOut(const std::string& name, const platform::Callback& handler) {
@@ -831,7 +853,8 @@ void LevelScene::rOut(const std::string& name, const platform::Callback& handler
 void LevelScene::aDown(const std::string& name, platform::Callback handler, int touchOverIconId) {
     auto clip = hotSpotSprite(resolveHotSpot(name, false, scene()), name);
     prepare(*clip, true);
-    MouseManager::instance()->aDown(clip, std::move(handler), touchOverIconId);
+    auto mm = MouseManager::instance();
+    if (!mm->replaceClick(clip, handler)) mm->aDown(clip, std::move(handler), touchOverIconId);
 }
 
 void LevelScene::rDown(const std::string& name, const platform::Callback& handler) {
@@ -847,7 +870,8 @@ void LevelScene::aObjectivesClick(const std::string& name, platform::Callback ha
     // A missing clip reaches the manager as none, whose registration fails.
     auto clip = object ? hotSpotSprite(object, name) : nullptr;
     if (clip) prepare(*clip, false);
-    MouseManager::instance()->aClick(clip, std::move(handler), 0);
+    auto mm = MouseManager::instance();
+    if (!mm->replaceClick(clip, handler)) mm->aClick(clip, std::move(handler), 0);
 }
 
 void LevelScene::rObjectivesClick(const std::string& name, const platform::Callback& handler) {

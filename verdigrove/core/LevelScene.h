@@ -103,6 +103,9 @@ class LevelScene : public platform::Sprite {
     virtual void soundLoadedHandler();
 
     // ---- Hot spots ("a" or "a.b" below the scene movie) ----
+    // A pair (or an end handler) that the touch manager already holds with an equal handler is
+    // replaced in its place, not added again, so a reaction may run twice. Handlers are equal when
+    // they are the same member of the same object, whatever arguments are bound; lambdas never are.
     virtual void aClick(const std::string& name, platform::Callback handler, int touchOverIconId = 1);
     virtual void rClick(const std::string& name, const platform::Callback& handler = {},
                         bool visibility = true);
@@ -210,6 +213,15 @@ class LevelScene : public platform::Sprite {
     bool frameStep();
     // The movie stands exactly on the label's frame (a label the movie lacks never matches).
     bool atLabel(const std::string& label) const;
+    // A reaction that stops the movie on a label: the jump, then `frameCheck` (a label the movie
+    // lacks is an ArgumentError). The label's reaction so runs twice, at once inside the jump and
+    // again on the next frame; write it so that its second run changes nothing (the hot-spot
+    // helpers replace an equal registration; start sounds and tweens under `newArrival`).
+    void standAt(const std::string& label);
+    // In a label reaction, before the reaction jumps: this is the first run since the movie came to
+    // its frame (by playing on, by `standAt`, `gotoF` or a pending jump); false in the run that
+    // `frameCheck` repeats while it stands there. Start what must start once per arrival under it.
+    bool newArrival() const;
     // The label's frame in `_labels` (0 when absent); the run clip's in `_run` for `runLabelFrame`.
     int labelFrame(const std::string& label) const;
     int runLabelFrame(const std::string& label) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "pellvar/utils/Console.h"
 #include "platform/core/Error.h"
@@ -206,6 +207,35 @@ void MouseManager::removeHandlers(HandlerList& handlers, const Handler& handler)
             ++j;
         }
     }
+}
+
+bool MouseManager::replaceIn(const HandlerList& handlers, const Handler& handler,
+                             const std::function<bool(size_t)>& at) {
+    bool found = false;
+    for (size_t j = 0; j < handlers.size(); ++j) {
+        if (!at(j) || !sameHandler(handlers[j]->fn, handler)) continue;
+        handlers[j]->fn = handler;
+        found = true;
+    }
+    return found;
+}
+
+bool MouseManager::replacePair(const TargetList& targets, const HandlerList& handlers, const Target& target,
+                               const Handler& handler) {
+    return target && replaceIn(handlers, handler, [&](size_t j) { return targets[j] == target; });
+}
+
+bool MouseManager::replaceClick(const Target& target, const Handler& handler) {
+    return replacePair(touchTargets, touchClickHandlers, target, handler);
+}
+bool MouseManager::replaceOver(const Target& target, const Handler& handler) {
+    return replacePair(touchOverTargets, touchOverHandlers, target, handler);
+}
+bool MouseManager::replaceOut(const Target& target, const Handler& handler) {
+    return replacePair(touchOutTargets, touchOutHandlers, target, handler);
+}
+bool MouseManager::replaceEnd(const Handler& handler) {
+    return replaceIn(touchEndHandlers, handler, [](size_t) { return true; });
 }
 
 void MouseManager::aClick(const Target& target, Handler handler, int) {

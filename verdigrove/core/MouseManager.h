@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,15 @@ class MouseManager : public platform::Sprite {
     void rBegin(const Handler& handler);
     void aEnd(Handler handler);
     void rEnd(const Handler& handler);
+
+    // For the scene and entity helpers, which register a pair once: where the first set holds the
+    // target with a handler equal to this one (the same member of the same object, whatever its
+    // bound arguments), that entry takes this handler in its place and the answer is true; else
+    // nothing changes and the answer is false. The registrations above always append.
+    bool replaceClick(const Target& target, const Handler& handler);
+    bool replaceOver(const Target& target, const Handler& handler);
+    bool replaceOut(const Target& target, const Handler& handler);
+    bool replaceEnd(const Handler& handler);
 
     // Second set: menus and card album.
     void aClick2(const Target& target, Handler handler, int touchOverIconId = 1);
@@ -169,6 +179,11 @@ class MouseManager : public platform::Sprite {
     static void removePairs(TargetList& targets, HandlerList& handlers, const Target& target);
     static void addHandler(HandlerList& handlers, Handler handler);
     static void removeHandlers(HandlerList& handlers, const Handler& handler);
+    // Gives `handler` to every entry at an index that `at` accepts whose handler is equal to it.
+    static bool replaceIn(const HandlerList& handlers, const Handler& handler,
+                          const std::function<bool(size_t)>& at);
+    static bool replacePair(const TargetList& targets, const HandlerList& handlers, const Target& target,
+                            const Handler& handler);
     // One pass over a handler list; `logApply` writes the second set's "apply:" line before each call.
     static void runHandlers(const HandlerList& handlers, bool logApply = false);
     // One pass over a target list: every entry that is the touched object fires its paired handler.

@@ -5,6 +5,7 @@
 
 #include "pellvar/utils/Console.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/SoundLists.h"
 
 namespace verdigrove::level02 {
 
@@ -20,20 +21,11 @@ constexpr int BED_LOOPS = 1000000;
 using core::SoundManager;
 using SoundList = SoundManager::SoundList;
 
-// A sound of the level's folder: "sceneNN…" lives in the file without "scene", any other name in the
-// file of its own name.
-SoundManager::PathEntry own(const std::string& name) {
-    const std::string prefix = "scene";
-    return {name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name, name};
-}
-// A sound of the level's folder whose file departs from that rule.
-SoundManager::PathEntry named(const char* file, const char* name) {
-    return {file, name};
-}
-// A shared file of the core folder.
-SoundManager::PathEntry core(const char* name) {
-    return {name, name, "core"};
-}
+// The level's folder by the shared rule ("sceneNN…" in the file without "scene"), a file of another
+// name, a shared file of the core folder.
+constexpr auto own = &core::SoundLists::own;
+constexpr auto named = &core::SoundLists::named;
+constexpr auto core = &core::SoundLists::core;
 
 SoundList finaleSounds() {
     SoundList list;
@@ -273,40 +265,9 @@ std::map<int, SoundList> levelSounds() {
 
 }  // namespace
 
-Level02SoundManager::Level02SoundManager() {
-    prefixCore = "data/sound/core/";
-    prefixSounds = "data/sound/02/";
-    extension = ".mp3";
-    paths = levelSounds();
-}
+Level02SoundManager::Level02SoundManager() : LevelSoundManagerOf("02", levelSounds(), {true, ""}) {}
 
 Level02SoundManager::~Level02SoundManager() = default;
-
-std::shared_ptr<Level02SoundManager> Level02SoundManager::instance() {
-    if (!_instance) _instance = std::make_shared<Level02SoundManager>();
-    return _instance;
-}
-
-void Level02SoundManager::resetInstance() {
-    if (_instance) _instance->destroy();
-    _instance = nullptr;
-}
-
-void Level02SoundManager::init(const std::shared_ptr<core::LevelModel>& levelModel) {
-    if (levelModel) model = levelModel;
-    resetVariables();
-    if (!_inited) {
-        _inited = true;
-        music.clear();
-        sounds.clear();
-        initLoader();
-        cacheSounds(0);
-    }
-}
-
-void Level02SoundManager::resetVariables() {
-    SoundManager::resetVariables();
-}
 
 void Level02SoundManager::loopMusic(bool, bool priroda) {
     if (!hasChannel(MUSIC_CHANNEL) && !hasChannel(NATURE_CHANNEL) && _loopedMusic) {
@@ -328,13 +289,6 @@ void Level02SoundManager::setLoopedMusic(bool value) {
         fadeOutMusic(BED_FADE, MUSIC_CHANNEL, true);
         fadeOutMusic(BED_FADE, NATURE_CHANNEL, true);
     }
-}
-
-void Level02SoundManager::destroy() {
-    _inited = false;
-    sounds.clear();
-    podkladCounter = 0;
-    if (_instance.get() == this) _instance = nullptr;
 }
 
 }  // namespace verdigrove::level02

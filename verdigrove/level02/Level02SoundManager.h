@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "verdigrove/core/SoundManager.h"
+#include "verdigrove/core/LevelSoundManagerOf.h"
 
 namespace verdigrove::level02 {
 
@@ -11,7 +11,7 @@ namespace verdigrove::level02 {
 // "data/sound/core/"), and the level's two looped beds, the music bed "podklad_1" on channel 0 and the
 // nature bed "podklad_priroda" on channel 1, which scenes cross-fade with `loopMusic` and switch off
 // and on with `setLoopedMusic`.
-class Level02SoundManager : public core::SoundManager {
+class Level02SoundManager : public core::LevelSoundManagerOf<Level02SoundManager> {
   public:
     // Channels with a level-wide role.
     static constexpr int MUSIC_CHANNEL = 0;
@@ -25,16 +25,7 @@ class Level02SoundManager : public core::SoundManager {
     Level02SoundManager();
     ~Level02SoundManager() override;
 
-    static std::shared_ptr<Level02SoundManager> instance();
-    // Tests: drops the singleton.
-    static void resetInstance();
-
     std::string className() const override { return "Level02SoundManager"; }
-
-    // Run by the loader with the new level's model at every start of level 2; the loader is started
-    // and the level's own list queued only the first time.
-    void init(const std::shared_ptr<core::LevelModel>& levelModel = nullptr);
-    void resetVariables() override;
 
     // Starts both beds when neither plays (and the beds are wanted), else cross-fades them over 5 s
     // towards the nature bed (`priroda`) or the music bed. `isAuto` changes nothing.
@@ -43,12 +34,6 @@ class Level02SoundManager : public core::SoundManager {
     // True brings the music bed up (starting the beds if needed); false fades both beds out and stops
     // them.
     void setLoopedMusic(bool value);
-
-    // The manager is done with: the next `instance()` is a new one.
-    void destroy();
-
-  private:
-    static inline std::shared_ptr<Level02SoundManager> _instance;
 };
 
 }  // namespace verdigrove::level02

@@ -242,22 +242,6 @@ void Level03::closeMapaHandler(platform::Event& event) {
 
 // ---- The objectives bar ----
 
-std::shared_ptr<platform::MovieClip> Level03::barClip(const std::string& path) const {
-    std::shared_ptr<platform::DisplayObject> object = objectivesSprite;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = path.find('.', start);
-        const std::string part =
-            path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        auto container = platform::as<platform::DisplayObjectContainer>(object, "objectivesSprite");
-        object = platform::deref(container, "objectivesSprite").getChildByName(part);
-        if (!object) throw platform::NullReferenceError(cat("Level03 bar has no ", path));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return platform::as<platform::MovieClip>(object, path.c_str());
-}
-
 void Level03::createObjectives(const std::string& target) {
     objectivesSprite = Inventory.create();
     objectivesSprite->setY(0);

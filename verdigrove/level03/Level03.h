@@ -103,8 +103,6 @@ class Level03 : public core::Level {
   private:
     Level03Model& levelModel() const;
     platform::Value& record(size_t index) const;
-    // A clip of the bar by dotted path ("kastan.k1"); a missing one is an error.
-    std::shared_ptr<platform::MovieClip> barClip(const std::string& path) const;
     // Lays the held item icons out: "create" at once, "animate" in SPACE_TIME, `target` naming an icon
     // that arrives or leaves.
     void createSpace(const std::string& type, const std::string& target);

@@ -1,9 +1,9 @@
 #include "verdigrove/level03/Level03Model.h"
 
 #include <string>
-#include <utility>
 
 #include "platform/values/Text.h"
+#include "verdigrove/core/DefaultRecords.h"
 
 namespace verdigrove::level03 {
 
@@ -32,74 +32,50 @@ Level03Model::Level03Model() : LevelModel(3) {
 }
 
 void Level03Model::reset() {
-    scenes.assign(SCENE_COUNT, Value::object());
-
-    scenes[0] = Value::object({{"currentSceneId", 1},
-                               {"previousSceneId", 0},
-                               {"exitId", 0},
-                               {"objectives", "none"},
-                               {"partyTraveling", true},
-                               {"levelDone", false}});
-
-    // Every scene record starts with `visited`; the map reads it.
-    for (int i = 1; i < SCENE_COUNT; ++i)
-        scenes[static_cast<size_t>(i)] = Value::object({{"visited", false}});
-
-    auto add = [this](int scene, const std::string& key, Value value) {
-        scenes[static_cast<size_t>(scene)][key] = std::move(value);
-    };
-    using platform::cat;
-    add(1, "mrtvolaState", 0);
-    for (int n = 1; n <= SEED_COUNT; ++n)
-        add(4, cat("p", n), false);
-    add(4, "pampeliskaTaken", false);
-    add(7, "pampeliskaUsed", false);
-    add(9, "child1State", 0);
-    add(9, "child2State", 0);
-    add(9, "child3State", 0);
-    add(11, "zizalaUsed", false);
-    add(11, "rakFished", false);
-    add(11, "rakTaken", false);
-    add(12, "from13firstTime", false);
-    add(12, "zabaState", 0);
-    for (int n = 1; n <= 4; ++n)
-        add(12, cat("zabaClicked", n), false);
-    // The shoots of the vine puzzle alternate between their two positions, starting with 1.
-    for (int n = 0; n <= 6; ++n)
-        add(13, cat("vyhonek", n, "State"), n % 2 == 0 ? 1 : 2);
-    for (int n = 1; n <= 11; ++n)
-        add(13, cat("slahoun", n, "State"), 0);
-    add(13, "svolavacState", 0);
-    add(13, "vytahState", 0);
-    add(13, "backTo12", false);
-    add(13, "clicks", 0);
-    add(14, "zizalaTaken", false);
-    add(15, "kastanState", 0);
-    add(16, "komarFound", false);
-    add(17, "skakavec", 0);
-    add(18, "pavoukState", 0);
-    add(18, "rakUsed", false);
-    add(18, "hintUsed", 0);
-    for (int n = 0; n < SHEEP_COUNT; ++n)
-        add(19, cat("ovce", n), true);
-    add(19, "kastanState", 0);
-    add(20, "plasickaUsed", false);
-    add(20, "pavoukState", 0);
-    add(20, "broukState", 0);
-    add(21, "kastanState", 0);
-    add(22, "plasickaOnEdge", false);
-    add(22, "plasickaDown", false);
-    add(22, "plasickaTaken", false);
-    add(22, "vysatec", 0);
-    add(23, "hrusakState", 0);
-    add(23, "snekState", 0);
-    add(23, "snekFrame", 1);
-    add(23, "listovecState", 0);
-    add(24, "krabState", 0);
-    for (int n = 2; n <= 5; ++n)
-        add(24, cat("pisk0", n), false);
-    add(24, "rak02Taken", false);
-    add(24, "rybarAnimation", false);
+    static const core::DefaultRecords defaults = [] {
+        core::DefaultRecords t(SCENE_COUNT, Value::object({{"currentSceneId", 1},
+                                                           {"previousSceneId", 0},
+                                                           {"exitId", 0},
+                                                           {"objectives", "none"},
+                                                           {"partyTraveling", true},
+                                                           {"levelDone", false}}));
+        t.add(1, "mrtvolaState", 0);
+        t.numbered(4, "p", 1, SEED_COUNT, false);
+        t.add(4, "pampeliskaTaken", false);
+        t.add(7, "pampeliskaUsed", false);
+        t.numbered(9, "child", 1, 3, 0, 1, "State");
+        t.add(11, "zizalaUsed", false).add(11, "rakFished", false).add(11, "rakTaken", false);
+        t.add(12, "from13firstTime", false).add(12, "zabaState", 0);
+        t.numbered(12, "zabaClicked", 1, 4, false);
+        // The shoots of the vine puzzle alternate between their two positions, starting with 1.
+        for (int n = 0; n <= 6; ++n)
+            t.add(13, platform::cat("vyhonek", n, "State"), n % 2 == 0 ? 1 : 2);
+        t.numbered(13, "slahoun", 1, 11, 0, 1, "State");
+        t.add(13, "svolavacState", 0)
+            .add(13, "vytahState", 0)
+            .add(13, "backTo12", false)
+            .add(13, "clicks", 0);
+        t.add(14, "zizalaTaken", false);
+        t.add(15, "kastanState", 0);
+        t.add(16, "komarFound", false);
+        t.add(17, "skakavec", 0);
+        t.add(18, "pavoukState", 0).add(18, "rakUsed", false).add(18, "hintUsed", 0);
+        t.numbered(19, "ovce", 0, SHEEP_COUNT - 1, true);
+        t.add(19, "kastanState", 0);
+        t.add(20, "plasickaUsed", false).add(20, "pavoukState", 0).add(20, "broukState", 0);
+        t.add(21, "kastanState", 0);
+        t.add(22, "plasickaOnEdge", false).add(22, "plasickaDown", false).add(22, "plasickaTaken", false);
+        t.add(22, "vysatec", 0);
+        t.add(23, "hrusakState", 0)
+            .add(23, "snekState", 0)
+            .add(23, "snekFrame", 1)
+            .add(23, "listovecState", 0);
+        t.add(24, "krabState", 0);
+        t.numbered(24, "pisk0", 2, 5, false);
+        t.add(24, "rak02Taken", false).add(24, "rybarAnimation", false);
+        return t;
+    }();
+    defaults.writeTo(scenes);
 }
 
 int Level03Model::childrenFound() const {

@@ -1,11 +1,11 @@
 #include "verdigrove/level03/Level03SoundManager.h"
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "platform/values/Text.h"
+#include "verdigrove/core/SoundLists.h"
 
 namespace verdigrove::level03 {
 
@@ -24,31 +24,12 @@ constexpr double FIRST_PART_VOLUME = 1.5;
 using core::SoundManager;
 using SoundList = SoundManager::SoundList;
 
-// A sound of the level's folder: "sceneNN…" and "sNN…" live in the file without that prefix, any other
-// name in the file of its own name.
-SoundManager::PathEntry own(const std::string& name) {
-    for (const std::string prefix : {"scene", "s"}) {
-        if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 2) continue;
-        if (std::isdigit(static_cast<unsigned char>(name[prefix.size()])) &&
-            std::isdigit(static_cast<unsigned char>(name[prefix.size() + 1]))) {
-            return {name.substr(prefix.size()), name};
-        }
-    }
-    return {name, name};
-}
-// A sound of the level's folder whose file departs from that rule.
-SoundManager::PathEntry named(const char* file, const char* name) {
-    return {file, name};
-}
-// A shared file of the core folder.
-SoundManager::PathEntry core(const char* name) {
-    return {name, name, "core"};
-}
-// `stem` + n for n = first … last, each by the naming rule.
-void numbered(SoundList& list, const std::string& stem, int first, int last, const std::string& tail = "") {
-    for (int n = first; n <= last; ++n)
-        list.push_back(own(cat(stem, n, tail)));
-}
+// The level's folder by the shared rule ("sceneNN…" and "sNN…" in the file without that prefix), a
+// file of another name, a shared file of the core folder, `stem` + n for a range of n.
+constexpr auto own = &core::SoundLists::own;
+constexpr auto named = &core::SoundLists::named;
+constexpr auto core = &core::SoundLists::core;
+constexpr auto numbered = &core::SoundLists::numbered;
 
 std::map<int, SoundList> levelSounds() {
     std::map<int, SoundList> paths;
@@ -139,14 +120,14 @@ std::map<int, SoundList> levelSounds() {
            named("13poletujou_vazky", "scene13poletujou_vazky_plus_svetylka"),
            own("scene13setmi_se"),
            named("13skupinka_nahoru", "scene13skupinka_poprve_vyleze_nahoru")};
-    numbered(s13, "scene13podklad", 1, 4);
+    numbered(s13, "scene13podklad", 1, 4, "");
     s13.push_back(own("scene13vyleze_z_kukly"));
     s13.push_back(named("13vyroste_spravny", "scene13vyroste_spravny_slahoun"));
-    numbered(s13, "scene13slahoun", 1, 6);
+    numbered(s13, "scene13slahoun", 1, 6, "");
     s13.push_back(own("13dopadnuti_vody"));
-    numbered(s13, "13kratsi_vysplouchnuti", 1, 3);
+    numbered(s13, "13kratsi_vysplouchnuti", 1, 3, "");
     s13.push_back(own("13vysplouchnuti"));
-    numbered(s13, "13nespravny_slahoun", 1, 4);
+    numbered(s13, "13nespravny_slahoun", 1, 4, "");
     paths[14] = {named("13podklad_setmi", "scene13podkladkdyzsesetmi"), own("scene13svetylka"),
                  own("scene14leze_zizala"), own("s14pirko_loop"), own("s14pustime")};
     numbered(paths[14], "s14_", 1, 5, "stupen");
@@ -161,14 +142,14 @@ std::map<int, SoundList> levelSounds() {
                  own("scene15tykev"),
                  own("15zmenseni_houby")};
     paths[16] = {own("s16komar_dosedne"), own("s16komar_pije")};
-    numbered(paths[16], "s16hruska", 1, 3);
+    numbered(paths[16], "s16hruska", 1, 3, "");
     paths[16].push_back(own("s16let_komara"));
     paths[17] = {own("17animace"),    own("17chroupani"),     own("17hopsnuti"), own("17pisnicka_mysaka"),
                  own("17prisune_se"), own("17vetvicka"),      own("17chroupe"),  own("17cmuchani"),
                  own("17skrabani"),   own("17utrhnuti_listu")};
     paths[18] = {own("scene18maji_kraba"), own("scene18nemaji_kraba_utek")};
     paths[19] = {own("scene19podklad")};
-    numbered(paths[19], "scene19beceni", 1, 3);
+    numbered(paths[19], "scene19beceni", 1, 3, "");
     paths[19].push_back(named("19zasypani", "scene19animace_zasypani_ditete"));
     paths[19].push_back(own("scene19vytahujeme_ovci"));
     paths[19].push_back(own("oslavna2"));
@@ -176,7 +157,7 @@ std::map<int, SoundList> levelSounds() {
                  named("20objevi_se_broucek", "scene20objevi_se_troubici_prdici_broucek"),
                  own("scene20prichazi_natahovak"),
                  named("20noha_spadne", "scene20kdyz_jedna_noha_spadne_z_vetve")};
-    numbered(paths[20], "20natahujeme", 1, 5);
+    numbered(paths[20], "20natahujeme", 1, 5, "");
     paths[20].push_back(own("20nezachyti"));
     paths[20].push_back(own("20zachyti"));
     paths[21] = {own("scene21podklad"),
@@ -205,62 +186,28 @@ std::map<int, SoundList> levelSounds() {
                  named("22prasknuti_male", "scene22prasknuti_male_bubliny"),
                  named("22prasknuti_velke", "scene22prasknuti_velke_bubliny"),
                  own("scene22ziskaji_broucka")};
-    numbered(paths[22], "22vysatec_ulek", 1, 4);
+    numbered(paths[22], "22vysatec_ulek", 1, 4, "");
     paths[23] = {own("scene23odjizdi_snek"),  own("scene23opilecka_pisen"), own("scene23bzuci_v_dalce"),
                  own("scene23jenom_prileti"), own("scene23napije_se"),      own("23vcucne"),
                  own("23snek_pomlaskava"),    own("23snek_otevre_oci")};
-    numbered(paths[23], "23listecek", 1, 3);
+    numbered(paths[23], "23listecek", 1, 3, "");
     paths[24] = {own("scene24chyceni_maleho_kraba"),
                  named("24prvni_vybehnuti", "scene24prvni_vybehnuti_kraba"),
                  named("24druhe_vybehnuti", "scene24druhe_vybehnuti_kraba")};
-    numbered(paths[24], "24klapani", 1, 3);
+    numbered(paths[24], "24klapani", 1, 3, "");
     paths[25] = {};
     return paths;
 }
 
 }  // namespace
 
-Level03SoundManager::Level03SoundManager() {
-    prefixCore = "data/sound/core/";
-    prefixSounds = "data/sound/03/";
-    extension = ".mp3";
-    paths = levelSounds();
-}
+Level03SoundManager::Level03SoundManager() : LevelSoundManagerOf("03", levelSounds()) {}
 
 Level03SoundManager::~Level03SoundManager() = default;
-
-std::shared_ptr<Level03SoundManager> Level03SoundManager::instance() {
-    if (!_instance) _instance = std::make_shared<Level03SoundManager>();
-    return _instance;
-}
-
-void Level03SoundManager::resetInstance() {
-    if (_instance) _instance->destroy();
-    _instance = nullptr;
-}
-
-void Level03SoundManager::init(const std::shared_ptr<core::LevelModel>& levelModel) {
-    if (levelModel) model = levelModel;
-    oslavaMusic = false;
-    resetVariables();
-    if (!_inited) {
-        _inited = true;
-        music.clear();
-        sounds.clear();
-        initLoader();
-    }
-}
 
 void Level03SoundManager::resetVariables() {
     SoundManager::resetVariables();
     oslavaMusic = false;
-}
-
-void Level03SoundManager::destroy() {
-    _inited = false;
-    sounds.clear();
-    oslavaMusic = false;
-    if (_instance.get() == this) _instance = nullptr;
 }
 
 void Level03SoundManager::setLoopedMusic(bool value) {

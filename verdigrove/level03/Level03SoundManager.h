@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "verdigrove/core/SoundManager.h"
+#include "verdigrove/core/LevelSoundManagerOf.h"
 
 namespace verdigrove::level03 {
 
@@ -13,7 +13,7 @@ namespace verdigrove::level03 {
 //
 // `oslavaMusic` is set while a found child is celebrated: the music hooks of scenes 9-25 then leave
 // the music alone, until the level's `killDelayedSounds` clears it.
-class Level03SoundManager : public core::SoundManager {
+class Level03SoundManager : public core::LevelSoundManagerOf<Level03SoundManager> {
   public:
     // Channels with a level-wide role.
     static constexpr int FIRST_PART_CHANNEL = 0;
@@ -30,18 +30,10 @@ class Level03SoundManager : public core::SoundManager {
     Level03SoundManager();
     ~Level03SoundManager() override;
 
-    static std::shared_ptr<Level03SoundManager> instance();
-    // Tests: drops the singleton.
-    static void resetInstance();
-
     std::string className() const override { return "Level03SoundManager"; }
 
-    // Run by the loader with the new level's model at every start of level 3: the flags are reset
-    // every time, the loader only the first time.
-    void init(const std::shared_ptr<core::LevelModel>& levelModel = nullptr);
+    // The celebration flag off, with the base's (at every start of the level and at its end).
     void resetVariables() override;
-    // The manager is done with: the next `instance()` is a new one. Stops no channel.
-    void destroy();
 
     bool loopedMusic() const { return _loopedMusic; }
     // True brings both beds up over 2 s; false starts the nature bed if it is silent and fades the
@@ -54,9 +46,6 @@ class Level03SoundManager : public core::SoundManager {
 
     // A child's celebration is playing.
     bool oslavaMusic = false;
-
-  private:
-    static inline std::shared_ptr<Level03SoundManager> _instance;
 };
 
 }  // namespace verdigrove::level03

@@ -52,6 +52,13 @@ std::set<std::string> markers(int from, int to, std::set<int> without = {}) {
     return names;
 }
 
+// A named child as a container (null when missing).
+std::shared_ptr<platform::DisplayObjectContainer> child(
+    const std::shared_ptr<platform::DisplayObjectContainer>& parent, const std::string& name) {
+    return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(parent ? parent->getChildByName(name)
+                                                                              : nullptr);
+}
+
 std::set<std::string> with(std::set<std::string> names, std::initializer_list<const char*> more) {
     names.insert(more.begin(), more.end());
     return names;
@@ -87,8 +94,14 @@ TEST_F(AssetsTest, EveryClassHasItsKindAndNamedChildren) {
         {"Inventory03", Inventory03().create(), false,
          with(bar, {"kastan", "pampeliska", "plasicka", "rak", "zizala"})},
         {"Inventory04", Inventory04().create(), false,
-         with(bar, {"banka", "body", "bonzai", "cisla", "dyne", "kurata", "mince", "mince01", "mince02",
-                    "mince03", "modla", "penizek", "vejce"})},
+         with(bar, {"banka", "bonzai", "dyne", "kurata", "mince", "modla", "penizek", "vejce"})},
+        {"Inventory04's chicken counter", child(Inventory04().create(), "kurata"), true, {"cisla"}},
+        {"Inventory04's coins",
+         child(Inventory04().create(), "mince"),
+         true,
+         {"mince01", "mince02", "mince03"}},
+        {"Inventory04's egg", child(Inventory04().create(), "vejce"), true, {"body"}},
+        {"Inventory04's coin", child(child(Inventory04().create(), "mince"), "mince02"), true, {"body"}},
         {"Inventory05", Inventory05().create(), false,
          with(bar,
               {"body", "button", "cisla", "item", "jiskry", "kHvezda", "kList", "kSlunce", "kVoda", "mic",
@@ -117,6 +130,11 @@ TEST_F(AssetsTest, EveryClassHasItsKindAndNamedChildren) {
 }
 
 TEST_F(AssetsTest, FrameLayoutsTheCodeAddresses) {
+    const auto barClip = [](const std::shared_ptr<platform::DisplayObjectContainer>& parent,
+                            const std::string& name) {
+        return std::dynamic_pointer_cast<platform::MovieClip>(parent ? parent->getChildByName(name)
+                                                                     : nullptr);
+    };
     struct Case {
         std::string name;
         std::shared_ptr<platform::MovieClip> clip;
@@ -140,6 +158,10 @@ TEST_F(AssetsTest, FrameLayoutsTheCodeAddresses) {
                  Inventory02().create()->getChildByName("klice"))
                  ->getChildByName("key3")),
          10},
+        {"level 4's chicken counter: stopped at 43", barClip(Inventory04().create(), "kurata"), 43},
+        {"level 4's counter digits: 0-14 on frames 1-15",
+         barClip(child(Inventory04().create(), "kurata"), "cisla"), 15},
+        {"level 4's map: the party at scene n on frame n + 1", Map04().create(), 24},
         {"menu fade-in", FadeIntroClass().create(), 17},
         {"menu fade-out", FadeIntroOutClass().create(), 17},
         {"album frame open at 6", Maska().create(), 6},
@@ -148,6 +170,20 @@ TEST_F(AssetsTest, FrameLayoutsTheCodeAddresses) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.clip, nullptr);
         EXPECT_EQ(c.clip->totalFrames(), c.frames);
+    }
+    // Level 4's item icons and coins loop their `body` over these frames.
+    auto bar04 = Inventory04().create();
+    const std::vector<std::pair<std::string, int>> bodies = {{"penizek", 11}, {"banka", 25}, {"vejce", 16},
+                                                             {"bonzai", 21},  {"dyne", 12},  {"modla", 22}};
+    for (const auto& [icon, frames] : bodies) {
+        auto body = barClip(child(bar04, icon), "body");
+        ASSERT_NE(body, nullptr) << icon;
+        EXPECT_EQ(body->totalFrames(), frames) << icon;
+    }
+    for (const char* coin : {"mince01", "mince02", "mince03"}) {
+        auto body = barClip(child(child(bar04, "mince"), coin), "body");
+        ASSERT_NE(body, nullptr) << coin;
+        EXPECT_EQ(body->totalFrames(), 21) << coin;
     }
     // Each call gives a fresh instance.
     EXPECT_NE(KartaRoh().create(), KartaRoh().create());

@@ -225,6 +225,27 @@ TEST_F(EntityTest, RemovalKeepsTheClipVisibleUnlessAsked) {
     EXPECT_NO_THROW(prop->rClick("missing.b"));
 }
 
+TEST_F(EntityTest, AnEqualRegistrationIsReplacedNotAdded) {
+    for (int run = 0; run < 2; ++run) {
+        prop->aClick("button", &Prop::tapped);
+        prop->aDown("button", &Prop::tapped);
+    }
+    SceneWorld::tap(XBUTTON, YBUTTON);
+    EXPECT_EQ(prop->taps, 1);
+
+    // The movie itself as an over spot: once for a member, each time for a lambda.
+    int overs = 0;
+    for (int run = 0; run < 2; ++run) {
+        prop->aOver2(&Prop::tapped);
+        prop->aOver2(count(overs));
+    }
+    SceneWorld::touchBegin(500, 560);
+    SceneWorld::touchMove(XBUTTON, YBUTTON);
+    SceneWorld::touchEnd(XBUTTON, YBUTTON);
+    EXPECT_EQ(prop->taps, 2);
+    EXPECT_EQ(overs, 2);
+}
+
 TEST_F(EntityTest, RemovingOffTheStageLeavesTheFocusAlone) {
     int overs = 0;
     prop->aOver("button", count(overs));

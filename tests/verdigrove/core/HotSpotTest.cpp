@@ -195,6 +195,41 @@ TEST_F(HotSpotTest, MemberHandlersOfTheSceneClass) {
     EXPECT_EQ(own->taps, 1);
 }
 
+TEST_F(HotSpotTest, AnEqualRegistrationIsReplacedNotAdded) {
+    // A label reaction may run twice: the same member of the same scene is registered once, and
+    // the newest arguments bound to it win; a lambda (never equal to another) is added.
+    struct TapScene : ProbeScene {
+        void tapped(int n) { taps.push_back(n); }
+        void overed() { ++overs; }
+        void outed() { ++outs; }
+        void ended() { ++ends; }
+        std::vector<int> taps;
+        int overs = 0, outs = 0, ends = 0;
+    };
+    auto own = std::make_shared<TapScene>();
+    world->loadMovie(SceneFixtureMovies::sceneMovie());
+    world->enter(own);
+    int lambdaTaps = 0;
+    for (int run = 0; run < 2; ++run) {
+        own->aClick("button5", platform::callback(own.get(), &TapScene::tapped, 1));
+        own->aDown("button5", platform::callback(own.get(), &TapScene::tapped, 1));
+        own->aClick("button5", count(lambdaTaps));
+        own->aOver("button5", &TapScene::overed);
+        own->aOut("button5", &TapScene::outed);
+        own->aEnd(&TapScene::ended);
+    }
+    own->aClick("button5", platform::callback(own.get(), &TapScene::tapped, 2));
+    SceneWorld::touchBegin(XG, YG);
+    SceneWorld::touchMove(X5, Y5);
+    SceneWorld::touchEnd(X5, Y5);
+    SceneWorld::tap(X5, Y5);
+    EXPECT_EQ(own->taps, std::vector<int>{2});
+    EXPECT_EQ(lambdaTaps, 2);
+    EXPECT_EQ(own->overs, 1);
+    EXPECT_EQ(own->outs, 2);  // every release runs the out handlers
+    EXPECT_EQ(own->ends, 2);
+}
+
 TEST_F(HotSpotTest, ObjectivesBarHotSpots) {
     auto coin = installBar();
     int taps = 0;

@@ -409,16 +409,8 @@ TEST_F(Level03BarTest, TheLevelsEndCancelsWhatTheBarAndTheMapScheduled) {
         EXPECT_EQ(line.find("rror"), std::string::npos) << line;
 }
 
-// The menu as the level sees it, with the border asked for.
-class BorderMenu : public core::testing::RecordingMenu {
-  public:
-    void setBorder(int type) override { borders.push_back(type); }
-    std::vector<int> borders;
-};
-
 TEST_F(Level03BarTest, TheMenuBorderFollowsTheMapHalf) {
-    auto menu = std::make_shared<BorderMenu>();
-    root->menuHandler = menu;
+    auto* menu = &root->menu();
     struct Case {
         Value id;
         std::vector<int> borders;

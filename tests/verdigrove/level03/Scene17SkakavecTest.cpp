@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Level03TestSupport.h"
-#include "platform/utils/Random.h"
+#include "platform/core/Log.h"
 #include "verdigrove/level03/entities/Scene17Skakavec.h"
 #include "verdigrove/level03/scenes/Level03Scene17.h"
 
@@ -22,7 +22,7 @@ class Scene17SkakavecTest : public Level03SceneTest {
   protected:
     void SetUp() override {
         Level03SceneTest::SetUp();
-        platform::Random::seed(1717);
+        seedRandom(1717);
     }
     std::shared_ptr<Level03Scene17> scene17() const { return scene<Level03Scene17>(); }
     std::shared_ptr<Scene17Skakavec> skakavec() const { return scene17()->skakavec; }
@@ -124,6 +124,29 @@ TEST_F(Scene17SkakavecTest, TheFingerOverItsLeafMakesItHop) {
     tick();
     EXPECT_NE(hopper->behindList, at);
     EXPECT_EQ(playing(Scene17Skakavec::HOP_CHANNEL), "17hopsnuti");
+    touchEnd(p.x, p.y);
+    tick();
+}
+
+TEST_F(Scene17SkakavecTest, ReturnsToFrameOneLeaveOneRegistrationPerLeaf) {
+    // Every return to frame 1 registers the leaves again, inside the jump and on the next frame: the
+    // registrations are replaced, so after two hops a drag still runs its handler once per move.
+    standInScene17();
+    auto hopper = skakavec();
+    for (int hop = 0; hop < 2; ++hop) {
+        const int at = hopper->behindList;
+        ASSERT_TRUE(tickUntil([&] { return hopper->behindList != at; }, 151));
+        ASSERT_TRUE(tickUntil([&] { return clip("skakavec")->currentFrame() == 1; }, 20));
+        tick();
+    }
+    const int free = hopper->behindList == 1 ? 2 : 1;
+    platform::LogCapture log;
+    drag(free, 3, false);
+    int moves = 0;
+    for (const auto& line : log.lines())
+        moves += line.find("dragDistance:") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(moves, 3);
+    const auto p = centre(leaf(free));
     touchEnd(p.x, p.y);
     tick();
 }

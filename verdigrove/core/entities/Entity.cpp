@@ -85,9 +85,29 @@ bool Entity::frameStep() {
     if (_gotoFrameAndStop != 0) {
         int frame = _gotoFrameAndStop;
         _gotoFrameAndStop = 0;
+        _framePass.jumped();
         m.gotoAndStop(frame);
     }
     return _framePass.react(m.currentFrame(), _prevFrame, frameCheck);
+}
+
+bool Entity::newArrival() const {
+    return _framePass.newArrival();
+}
+
+void Entity::standAt(const std::string& label) {
+    int frame = labelFrame(label);
+    if (frame == 0) {
+        throw platform::ArgumentError(platform::cat("Error #2109: Frame label ", label, " not found."), 2109);
+    }
+    standAt(frame);
+}
+
+void Entity::standAt(int frame) {
+    auto& m = clipRef();
+    _framePass.jumped();
+    m.gotoAndStop(frame);
+    frameCheck = true;
 }
 
 bool Entity::atLabel(const std::string& label) const {
@@ -264,25 +284,29 @@ void Entity::aClick(const std::string& name, platform::Callback handler, int tou
     if (!object) return;
     auto target = asSprite(object, name);
     prepare(target, true);
-    MouseManager::instance()->aClick(target, std::move(handler), touchOverIconId);
+    auto mm = MouseManager::instance();
+    if (!mm->replaceClick(target, handler)) mm->aClick(target, std::move(handler), touchOverIconId);
 }
 
 void Entity::aDown(const std::string& name, platform::Callback handler, int touchOverIconId) {
     auto target = asSprite(resolve(name, _movie, false), name);
     prepare(target, true);
-    MouseManager::instance()->aDown(target, std::move(handler), touchOverIconId);
+    auto mm = MouseManager::instance();
+    if (!mm->replaceClick(target, handler)) mm->aDown(target, std::move(handler), touchOverIconId);
 }
 
 void Entity::aOver(const std::string& name, platform::Callback handler, bool) {
     auto target = asSprite(resolve(name, _movie, false), name);
     prepare(target, true);
-    MouseManager::instance()->aOver(target, std::move(handler));
+    auto mm = MouseManager::instance();
+    if (!mm->replaceOver(target, handler)) mm->aOver(target, std::move(handler));
 }
 
 void Entity::aOut(const std::string& name, platform::Callback handler) {
     auto target = asSprite(resolve(name, _movie, false), name);
     prepare(target, true);
-    MouseManager::instance()->aOut(target, std::move(handler));
+    auto mm = MouseManager::instance();
+    if (!mm->replaceOut(target, handler)) mm->aOut(target, std::move(handler));
 }
 
 void Entity::aUp(const std::string& name, platform::Callback handler) {
@@ -333,7 +357,8 @@ void Entity::aObjectivesClick(const std::string& name, platform::Callback handle
     // A missing clip reaches the manager as none, whose registration fails.
     std::shared_ptr<platform::Sprite> target = object ? asSprite(object, name) : nullptr;
     if (target) prepare(target, false);
-    MouseManager::instance()->aClick(target, std::move(handler), 0);
+    auto mm = MouseManager::instance();
+    if (!mm->replaceClick(target, handler)) mm->aClick(target, std::move(handler), 0);
 }
 
 void Entity::rObjectivesClick(const std::string& name, const platform::Callback& handler) {
@@ -348,11 +373,13 @@ void Entity::rObjectivesClick(const std::string& name, const platform::Callback&
 }
 
 void Entity::aOver2(platform::Callback handler) {
-    MouseManager::instance()->aOver(_movie, std::move(handler));
+    auto mm = MouseManager::instance();
+    if (!mm->replaceOver(_movie, handler)) mm->aOver(_movie, std::move(handler));
 }
 
 void Entity::aOut2(platform::Callback handler) {
-    MouseManager::instance()->aOut(_movie, std::move(handler));
+    auto mm = MouseManager::instance();
+    if (!mm->replaceOut(_movie, handler)) mm->aOut(_movie, std::move(handler));
 }
 
 void Entity::rOver2(const platform::Callback& handler) {

@@ -48,7 +48,8 @@ class Entity : public platform::Object {
     virtual void enterFrameExecutor();
 
     // Hot spots: "a" or "a.b" below the entity's movie (the objectives pair: below the level's
-    // objectives bar); the suffix-2 operations register the movie itself.
+    // objectives bar); the suffix-2 operations register the movie itself. As the scene's, they
+    // replace a registration the touch manager holds with an equal handler instead of adding one.
     virtual void aClick(const std::string& name, platform::Callback handler, int touchOverIconId = 1);
     virtual void rClick(const std::string& name, const platform::Callback& handler = {},
                         bool visibility = false);
@@ -135,6 +136,12 @@ class Entity : public platform::Object {
     // `frameCheck` was set; `frameCheck` is cleared). End the pass with the base `movieFrameHandler`.
     bool frameStep();
     bool atLabel(const std::string& label) const;
+    // As the scene's (LevelScene::standAt, LevelScene::newArrival): the jump, then `frameCheck`;
+    // a frame number for the rest frames that carry no label (a label the clip lacks is an
+    // ArgumentError).
+    void standAt(const std::string& label);
+    void standAt(int frame);
+    bool newArrival() const;
     int labelFrame(const std::string& label) const;
     int currentFrame() const;
     // The entity's clip; none is a null-reference error.

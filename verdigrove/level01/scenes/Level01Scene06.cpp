@@ -229,8 +229,11 @@ void Level01Scene06::fStartEnter() {
     frameCheck = false;
     setPtakVisible(true);
     emptySlotRule();
-    initializeTravelButtons({clip<platform::Sprite>("button8"), clip<platform::Sprite>("level02Button")},
-                            true);
+    // Once per arrival: the exits' set-up restarts the idle timer.
+    if (newArrival()) {
+        initializeTravelButtons({clip<platform::Sprite>("button8"), clip<platform::Sprite>("level02Button")},
+                                true);
+    }
     setTravelButtonsAllowed(true);
     aClick("ptakButton", &Level01Scene06::ptakButtonClickHandler);
     aClick("button8", &Level01Scene06::button8ClickHandler);

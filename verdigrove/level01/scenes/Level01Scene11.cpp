@@ -171,8 +171,11 @@ void Level01Scene11::fEnter() {
 }
 
 void Level01Scene11::addButtonListeners() {
-    initializeTravelButtons({clip<platform::Sprite>("button10"), clip<platform::Sprite>("gotoPirkoButton")},
-                            false);
+    // Once per arrival at rest: the exits' set-up hides an exit the finger is fading in.
+    if (newArrival()) {
+        initializeTravelButtons(
+            {clip<platform::Sprite>("button10"), clip<platform::Sprite>("gotoPirkoButton")}, false);
+    }
     aClick("skupinkaSelect", &Level01Scene11::skupinkaSelectHandler, 0);
     aClick("gotoPirkoButton", &Level01Scene11::gotoPirkoClickHandler, 0);
     if (!sceneRecord(6)["pirko01Found"].toBoolean())

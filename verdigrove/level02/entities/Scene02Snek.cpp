@@ -24,9 +24,6 @@ void Scene02Snek::enterSceneHandler() {
 }
 
 void Scene02Snek::armResting() {
-    // Removed first: the rest frame is reached again after every peek.
-    rClick("snekButton", &Scene02Snek::snekButtonHandler);
-    rClick("plodButton", &Scene02Snek::plodButtonHandler);
     aClick("snekButton", &Scene02Snek::snekButtonHandler);
     aClick("plodButton", &Scene02Snek::plodButtonHandler);
 }
@@ -61,9 +58,7 @@ void Scene02Snek::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         auto sounds = Level02SoundManager::instance();
         if (atLabel("snek-01end")) {
-            clipRef().gotoAndStop(1);
-            // Frame 1 was seen before the peek: evaluate it once more.
-            frameCheck = true;
+            standAt(1);
         } else if (atLabel("snek-plod")) {
             state()["snekState"] = 1;
             clipRef().stop();

@@ -38,7 +38,8 @@ void Scene16Nosal::movieFrameHandler(platform::Event* event) {
             aClick("button", &Scene16Nosal::buttonHandler);
             frameCheck = false;
         } else if (nose.currentFrame() == NOSAL_LAST_FRAME) {
-            // Frame 1 is no new frame for the next pass: it must still re-arm the tap there.
+            // Frame 1's row runs inside the jump and once more on the next frame (the tap is
+            // registered once).
             nose.gotoAndStop(1);
             awardCard("nosal");
             frameCheck = true;

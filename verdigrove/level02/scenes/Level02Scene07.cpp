@@ -141,7 +141,6 @@ void Level02Scene07::addSovaButtonHandler() {
     aClick("sovaButton", &Level02Scene07::goIntoOwlHandler, 1);
     aClick("button30", &Level02Scene07::goIntoOwlHandler, 0);
     addExits();
-    rEnd(&Level02Scene07::hideTravelButtons);
     aEnd(&Level02Scene07::hideTravelButtons);
 }
 

@@ -103,11 +103,8 @@ void Level02Scene12::partyFrameHandler(platform::Event& event) {
 void Level02Scene12::fEnter() {
     pellvar::utils::Console::getInstance()->write("fEnter");
     setTravelButtonsAllowed(true);
-    // The crossroads is reached again after each orchestrion animation while the exits are still
-    // registered: one registration each, so an exit leaves once.
-    rClick("button10", platform::Callback{}, false);
-    rClick("button13", platform::Callback{}, false);
-    rEnd(&Level02Scene12::hideTravelButtons);
+    // Reached again after each orchestrion animation while the exits are still registered: the
+    // registrations are replaced, so an exit leaves once.
     aClick("button10", &Level02Scene12::button10ClickHandler);
     aClick("button13", &Level02Scene12::button13ClickHandler);
     aEnd(&Level02Scene12::hideTravelButtons);

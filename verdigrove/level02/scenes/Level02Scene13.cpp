@@ -127,12 +127,6 @@ void Level02Scene13::initializeBodlina() {
         listen(platform::Event::ENTER_FRAME, &Level02Scene13::bodlinaEnterFrameHandler);
 }
 
-void Level02Scene13::standAt(const std::string& label) {
-    // Set before the jump: the jump's own pass reacts to the standing frame, once.
-    frameCheck = true;
-    movie().gotoAndStop(labelFrame(label));
-}
-
 void Level02Scene13::partyFrameHandler(platform::Event& event) {
     const bool moved = frameStep();
     if (kaktusak) kaktusak->movieFrameExecutor();
@@ -209,11 +203,11 @@ void Level02Scene13::bodlinaEnterFrameHandler(platform::Event&) {
 }
 
 void Level02Scene13::armDrag() {
-    rDown("bodlina.drag");
     aDown("bodlina.drag", &Level02Scene13::dragStartHandler, 1);
 }
 
 void Level02Scene13::armExit(void (Level02Scene13::*handler)()) {
+    // The exit changes its handler once the key is found: the other one goes.
     rClick("button12", platform::Callback(), false);
     aClick("button12", handler, 0);
 }

@@ -72,11 +72,9 @@ class Level02Scene13 : public Level02SceneBase {
 
     // The thorn at rest: the still picture shown, the bending clip hidden.
     void showThorn(bool bending);
-    // Stops the timeline on a standing frame whose reaction must run (in the jump's own pass).
-    void standAt(const std::string& label);
-    // The drag handle armed once, however often a standing frame is reached.
+    // The thorn's drag handle, armed at a standing frame.
     void armDrag();
-    // The exit armed once with `handler`.
+    // The exit armed with `handler` alone.
     void armExit(void (Level02Scene13::*handler)());
     // The key panel's reading of record 13's `keyFound`: any truthy value.
     bool keyFound() const;

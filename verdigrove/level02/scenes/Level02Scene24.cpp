@@ -126,9 +126,7 @@ bool Level02Scene24::labelReaction() {
         return true;
     }
     if (atLabel("navratend") || atLabel("lampionBezradnostend")) {
-        // Set before the jump: whichever pass first stands on the crossroads sets it up, once.
-        frameCheck = true;
-        movie().gotoAndStop(labelFrame("dzin-rozcesti"));
+        standAt("dzin-rozcesti");
         return true;
     }
     if (atLabel("lampa")) {

@@ -105,9 +105,7 @@ void Scene07Trampolin::movieFrameHandler(platform::Event* event) {
             frameCheck = false;
         } else if (currentFrame() == LAST_FRAME) {
             setExitsAllowed(true);
-            // Set before the jump: its own pass re-arms the idle frame, once.
-            frameCheck = true;
-            clipRef().gotoAndStop(IDLE_FRAME);
+            standAt(IDLE_FRAME);
         }
     }
     if (auto help = findClip("help"); help && help->currentFrame() == HELP_LAST_FRAME) help->gotoAndStop(1);
@@ -156,7 +154,7 @@ void Scene07Trampolin::pampeliskaUseHandler() {
         return;
     }
     if (auto icon = drag_.icon())
-        tweenTo(icon, BarItemDrag::HOME_TIME,
+        tweenTo(icon, core::BarItemDrag::HOME_TIME,
                 drag_.homeVars().onComplete(platform::callback(this, &Scene07Trampolin::iconHomeHandler)));
     if (std::abs(MouseManager::mMouseX - startDragPoint.x) < TAP_DISTANCE &&
         std::abs(MouseManager::mMouseY - startDragPoint.y) < TAP_DISTANCE) {

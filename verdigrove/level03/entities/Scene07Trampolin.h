@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/geom/Point.h"
+#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/core/entities/Entity.h"
-#include "verdigrove/level03/BarItemDrag.h"
 
 namespace verdigrove::level03::entities {
 
@@ -29,7 +29,7 @@ class Scene07Trampolin : public core::entities::Entity {
     void exitSceneHandler() override;
 
     // The icon drag of this visit.
-    const BarItemDrag& drag() const { return drag_; }
+    const core::BarItemDrag& drag() const { return drag_; }
 
   protected:
     void enterSceneHandler() override;
@@ -57,7 +57,7 @@ class Scene07Trampolin : public core::entities::Entity {
 
     bool usedItem = false;
     platform::Point startDragPoint;
-    BarItemDrag drag_;
+    core::BarItemDrag drag_;
 };
 
 }  // namespace verdigrove::level03::entities

@@ -23,9 +23,7 @@ void Scene10Pidalka::buttonHandler() {
 void Scene10Pidalka::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("animationEnd")) {
-            // Set before the jump: its own pass re-arms the rest frame, once.
-            frameCheck = true;
-            clipRef().gotoAndStop(1);
+            standAt(1);
         } else if (currentFrame() == 1) {
             clipRef().stop();
             aClick("button", &Scene10Pidalka::buttonHandler, 1);

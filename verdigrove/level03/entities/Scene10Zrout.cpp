@@ -74,9 +74,7 @@ void Scene10Zrout::kousnutiHandler() {
 }
 
 void Scene10Zrout::backToRest(double beeFade) {
-    // Set before the jump: its own pass re-arms the rest frame, once.
-    frameCheck = true;
-    clipRef().gotoAndStop(1);
+    standAt(1);
     fadeBee(beeFade);
 }
 
@@ -85,7 +83,7 @@ void Scene10Zrout::movieFrameHandler(platform::Event* event) {
         if (currentFrame() == 1) {
             armBee("listButton", "vcelaButton");
             frameCheck = false;
-            fadeBee(ZROUT_BEE_FADE);
+            if (newArrival()) fadeBee(ZROUT_BEE_FADE);
         } else if (atLabel("list2")) {
             clipRef().stop();
             armBee("listButton2", "vcelaButton2");
@@ -99,8 +97,7 @@ void Scene10Zrout::movieFrameHandler(platform::Event* event) {
             armSnap();
             fadeBee(ZROUT_BEE_FADE);
         } else if (atLabel("zrout-nicend")) {
-            frameCheck = true;
-            clipRef().gotoAndStop(1);
+            standAt(1);
         } else if (atLabel("gotoZrout")) {
             const bool caught = catches(clip(ZROUT_SNAP)->currentFrame());
             disarmSnap();

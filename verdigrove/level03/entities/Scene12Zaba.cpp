@@ -39,18 +39,13 @@ void Scene12Zaba::movieSetHandler() {
     const int state = record()["zabaState"].toInt();
     if (state == 0) {
         pond.stop();
-        arm("button", &Scene12Zaba::buttonHandler);
+        aClick("button", &Scene12Zaba::buttonHandler, 1);
     } else if (state >= 1 && state <= 3) {
         // The rest's reaction on the next step arms the pond again.
         pond.gotoAndStop(labelFrame(POND_JUMP_RESTS[state - 1].label));
     } else if (state == POND_ALL_OUT) {
         pond.gotoAndStop(labelFrame("animationEnd"));
     }
-}
-
-void Scene12Zaba::arm(const std::string& name, void (Scene12Zaba::*handler)()) {
-    rClick(name, platform::Callback{}, false);
-    aClick(name, handler, 1);
 }
 
 void Scene12Zaba::buttonHandler() {
@@ -63,14 +58,14 @@ void Scene12Zaba::buttonHandler() {
 void Scene12Zaba::restAtJump(int state) {
     record()["zabaState"] = state;
     clipRef().stop();
-    arm("button", &Scene12Zaba::buttonHandler);
+    aClick("button", &Scene12Zaba::buttonHandler, 1);
 }
 
 void Scene12Zaba::armFrogs() {
-    arm("button1", &Scene12Zaba::button1Handler);
-    arm("button2", &Scene12Zaba::button2Handler);
-    arm("button3", &Scene12Zaba::button3Handler);
-    arm("button4", &Scene12Zaba::button4Handler);
+    aClick("button1", &Scene12Zaba::button1Handler, 1);
+    aClick("button2", &Scene12Zaba::button2Handler, 1);
+    aClick("button3", &Scene12Zaba::button3Handler, 1);
+    aClick("button4", &Scene12Zaba::button4Handler, 1);
 }
 
 void Scene12Zaba::movieFrameHandler(platform::Event* event) {
@@ -119,9 +114,7 @@ void Scene12Zaba::reactToLabel() {
             record()[cat("zabaClicked", frog)] = false;
             if (auto clip = findClip(pondFrogClip(frog))) clip->setVisible(true);
         }
-        // The rest's row arms the frogs again on the next step.
-        clipRef().gotoAndStop(labelFrame("animationEnd"));
-        frameCheck = true;
+        standAt("animationEnd");
         sounds->setLoopedMusic(true);
         if (auto scene = _scene.lock()) scene->setTravelButtonsAllowed(true);
         awardCard("zaby");

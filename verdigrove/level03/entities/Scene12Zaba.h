@@ -45,8 +45,6 @@ class Scene12Zaba : public core::entities::Entity {
     // The pond rests at a jump's label: the state it stands for, stopped, the pond tappable again.
     void restAtJump(int state);
     void armFrogs();
-    // A registration that a repeated rest (a nested frame, a re-entry) does not double.
-    void arm(const std::string& name, void (Scene12Zaba::*handler)());
     platform::Value& record() const;
 };
 

@@ -53,10 +53,8 @@ void Scene13VyhonokPohyblivy::movieFrameHandler(platform::Event* event) {
         } else if (atLabel("p4")) {
             rest(OTHER_SIDE);
         } else if (atLabel("p4end")) {
-            // Frame 1 is the middle pose: the pass that shows it rests there (the jump's own nested
-            // pass, or the next one).
-            frameCheck = true;
-            clipRef().gotoAndStop(1);
+            // Frame 1 is the middle pose ("p1").
+            standAt(1);
         }
     }
     Entity::movieFrameHandler(event);

@@ -46,8 +46,8 @@ void Scene16Komar::movieSetHandler() {
 void Scene16Komar::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         if (atLabel("hruska-letend")) {
-            frameCheck = true;
             clipRef().gotoAndPlay(labelFrame("hruska-sani"));
+            frameCheck = true;
             komarSounds()->playSound("s16komar_dosedne", LANDING_CHANNEL, 0, 0);
         } else if (atLabel("hruska-sani")) {
             landed();
@@ -64,8 +64,8 @@ void Scene16Komar::movieFrameHandler(platform::Event* event) {
 }
 
 void Scene16Komar::landed() {
-    // Pears 2 and 3 are registered once more at every landing: a tap runs each copy, replaying the
-    // same note on the same channel and the same swing from its start.
+    // Every landing registers the pears again; an equal registration is replaced, so a tap runs its
+    // handler once (each copy would only replay the same note and swing from their start).
     aClick("komarButton", &Scene16Komar::saniClickHandler);
     aClick("button1", &Scene16Komar::saniClickHandler);
     aDown("button2", &Scene16Komar::button2Handler);

@@ -183,9 +183,7 @@ void Scene17Skakavec::movieFrameHandler(platform::Event* event) {
         }
         for (const char* hop : SKAKAVEC_HOPS) {
             if (acted || !atLabel(cat(hop, "end"))) continue;
-            // Set before the jump, whose own frame registers the leaves: the next frame need not.
-            frameCheck = true;
-            clipRef().gotoAndStop(1);
+            standAt(1);
             acted = true;
         }
         for (const char* burrow : SKAKAVEC_BURROW) {

@@ -96,13 +96,11 @@ void Scene19Ovce::enterSceneHandler() {
 
 void Scene19Ovce::movieSetHandler() {
     removeButtons();
-    auto& pile = clipRef();
     if (record()["visited"].toBoolean()) {
-        pile.gotoAndStop(labelFrame("in"));
-        frameCheck = true;
+        standAt("in");
     } else {
         // The flock buries the child.
-        pile.play();
+        clipRef().play();
         pileSounds()->playSound("scene19animace_zasypani_ditete", BURY_CHANNEL, 0, 0);
         pileSounds()->setVolume(BURY_CHANNEL, BURY_VOLUME);
     }
@@ -181,7 +179,6 @@ void Scene19Ovce::addListenersOnSheep() {
 }
 
 void Scene19Ovce::armChild() {
-    rClick("kastanButton", platform::Callback{}, false);
     aClick("kastanButton", &Scene19Ovce::kastanButtonHandler, 1);
 }
 

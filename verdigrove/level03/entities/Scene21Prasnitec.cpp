@@ -87,9 +87,11 @@ void Scene21Prasnitec::rest() {
     if (state.toInt() == 0) state = 1;
     clipRef().stop();
     sceneAs<scenes::Level03Scene21>()->allowVetevButton();
-    auto manager = herdSounds();
-    manager->playSound("scene21chrapani_prasat", SNORE_CHANNEL, Level03SoundManager::BED_LOOPS);
-    manager->setVolume(SNORE_CHANNEL, SNORE_VOLUME);
+    if (newArrival()) {
+        auto manager = herdSounds();
+        manager->playSound("scene21chrapani_prasat", SNORE_CHANNEL, Level03SoundManager::BED_LOOPS);
+        manager->setVolume(SNORE_CHANNEL, SNORE_VOLUME);
+    }
     frameCheck = false;
 }
 
@@ -123,9 +125,7 @@ void Scene21Prasnitec::closeTapWindow() {
 void Scene21Prasnitec::backToRestCheck() {
     auto sucking = findClip(HERD_SUCKING21);
     if (!sucking || sucking->currentFrame() != SUCKING_REST_FRAME) return;
-    // Set before the jump: the jump's own pass runs the rest row, once.
-    frameCheck = true;
-    clipRef().gotoAndStop(labelFrame(HERD_REST21));
+    standAt(HERD_REST21);
 }
 
 void Scene21Prasnitec::jumpCheck() {

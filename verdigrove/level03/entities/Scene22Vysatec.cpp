@@ -287,9 +287,7 @@ void Scene22Vysatec::movieFrameHandler(platform::Event* event) {
             playIdle();
             frameCheck = false;
         } else if (atLabel("zatahaniend")) {
-            // Set before the jump: the rest frame is handled once more although its number stays.
-            frameCheck = true;
-            clipRef().gotoAndStop(1);
+            standAt(1);
         } else if (atLabel("vysatec-vybuch03plasicka")) {
             auto& state = record();
             state["plasickaOnEdge"] = false;
@@ -306,8 +304,7 @@ void Scene22Vysatec::movieFrameHandler(platform::Event* event) {
                    atLabel("vysatec-vybuch03end")) {
             isAnimating = false;
             if (auto idle = findClip("idle")) idle->setVisible(true);
-            frameCheck = true;
-            clipRef().gotoAndStop(1);
+            standAt(1);
             armButton();
             setExits(true);
         }

@@ -53,8 +53,6 @@ void Scene23Hrusak::enterSceneHandler() {
 }
 
 void Scene23Hrusak::armTaps() {
-    rClick("button");
-    rClick("buttonHrusak");
     aClick("button", &Scene23Hrusak::buttonHandler);
     aClick("buttonHrusak", &Scene23Hrusak::buttonHandler);
 }
@@ -127,16 +125,15 @@ void Scene23Hrusak::movieFrameHandler(platform::Event* event) {
             clipRef().gotoAndStop(1);
             setState(IDLE);
             sounds->fadeOutMusic(HRUSAK_BUZZ_FADE_OUT, BUZZ_CHANNEL, true);
-            // The rest frame is handled once more on the next frame.
+            // Frame 1's row runs inside the jump and once more on the next frame.
             frameCheck = true;
         } else if (!_framePass.stale() && currentFrame() == 1) {
             armTaps();
-            hideAndRefill();
+            // The refill tweens start once per arrival.
+            if (newArrival()) hideAndRefill();
             frameCheck = false;
         } else if (atLabel("clickStart")) {
             setState(AIRBORNE);
-            rOver("hrusak");
-            rOut("hrusak");
             aOver("hrusak", &Scene23Hrusak::hrusakOverHandler);
             aOut("hrusak", &Scene23Hrusak::hrusakOutHandler);
         } else if (atLabel("hrusak-navrat")) {

@@ -19,7 +19,6 @@ void Scene23Listovec::movieSetHandler() {
     } else {
         clipRef().stop();
     }
-    rClick("button");
     aClick("button", &Scene23Listovec::buttonHandler);
     movieFrameExecute = true;
 }
@@ -41,7 +40,6 @@ void Scene23Listovec::buttonHandler() {
 
 void Scene23Listovec::rest(int state) {
     model()->scenes.at(23)["listovecState"] = state;
-    rClick("button");
     aClick("button", &Scene23Listovec::buttonHandler);
 }
 

@@ -85,7 +85,7 @@ void Level03Scene01::partyFrameHandler(platform::Event& event) {
         } else if (atLabel("mrtvola-pribeh01end")) {
             storyEnd();
         } else if (atLabel("01-z-02-do-01end")) {
-            standAtCrossroads();
+            standAt("01-rozcesti01");
         } else if (atLabel("hlas")) {
             manager->playSound("scene01_pad_do_na_vetev", 8, 0, 0);
         } else if (atLabel("au1")) {
@@ -114,18 +114,11 @@ void Level03Scene01::partyFrameHandler(platform::Event& event) {
     sceneFrameHandler(&event);
 }
 
-void Level03Scene01::standAtCrossroads() {
-    // Set before the jump: the jump's own pass reacts to the crossroads, once.
-    frameCheck = true;
-    movie().gotoAndStop(labelFrame("01-rozcesti01"));
-}
-
 void Level03Scene01::storyEnd() {
-    // The card and the state first: the crossroads pass that follows the stop must find the creature
-    // gone and arm only the exit.
+    // The crossroads' pass inside the stop finds the story's state (1): it arms the exit, not the head.
+    standAt("01-rozcesti01");
     awardCard("mrtvola");  // announced only when new
     sceneRecord(1)["mrtvolaState"] = 2;
-    standAtCrossroads();
 }
 
 void Level03Scene01::fEnter() {

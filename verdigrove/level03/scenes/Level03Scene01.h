@@ -28,8 +28,6 @@ class Level03Scene01 : public Level03SceneBase {
 
   private:
     void partyFrameHandler(platform::Event& event);
-    // Stops at the crossroads; the jump's own pass reacts to it.
-    void standAtCrossroads();
     void fEnter();
     void storyEnd();
     void button2ClickHandler();

@@ -79,12 +79,6 @@ void Level03Scene02::partyFrameHandler(platform::Event& event) {
     sceneFrameHandler(&event);
 }
 
-void Level03Scene02::standAt(const std::string& label) {
-    // Set before the jump: the jump's own pass reacts to the standing place, once.
-    frameCheck = true;
-    movie().gotoAndStop(labelFrame(label));
-}
-
 void Level03Scene02::fEnter() {
     movie().stop();
     sceneRecord(2)["visited"] = true;
@@ -93,8 +87,8 @@ void Level03Scene02::fEnter() {
     aClick("button1", &Level03Scene02::button1ClickHandler, 0);
     aClick("button3", &Level03Scene02::button3ClickHandler, 0);
     aEnd(&Level03Scene02::hideTravelButtons);
-    // The opening stopped the crunching.
-    sounds()->playSound("scene02chroustani_zlounu", CRUNCH_CHANNEL, CRUNCH_LOOPS, 0);
+    // The opening stopped the crunching; restarted once per arrival.
+    if (newArrival()) sounds()->playSound("scene02chroustani_zlounu", CRUNCH_CHANNEL, CRUNCH_LOOPS, 0);
 }
 
 void Level03Scene02::removeExits() {

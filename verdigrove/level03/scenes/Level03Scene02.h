@@ -22,7 +22,6 @@ class Level03Scene02 : public Level03SceneBase {
 
   private:
     void partyFrameHandler(platform::Event& event);
-    void standAt(const std::string& label);
     void fEnter();
     void button1ClickHandler();
     void button3ClickHandler();

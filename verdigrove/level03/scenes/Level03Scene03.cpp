@@ -51,9 +51,7 @@ void Level03Scene03::partyFrameHandler(platform::Event& event) {
             fEnter();
             frameCheck = false;
         } else if (atLabel("03-z-02-do-03end")) {
-            // Set before the jump: the jump's own pass reacts to the crossroads, once.
-            frameCheck = true;
-            movie().gotoAndStop(labelFrame("03-rozcesti01"));
+            standAt("03-rozcesti01");
         } else if (atLabel("zmensiSound")) {
             manager->playSound("seminko_zavola_a_zmensi_se", 8, 0, 0);
         } else if (atLabel("zvetsiSound")) {

@@ -130,9 +130,7 @@ void Level03Scene04::partyFrameHandler(platform::Event& event) {
             fEnter();
             frameCheck = false;
         } else if (atLabel("04-z-03-do-04Aend") || atLabel("04-z-03-do-04Bend")) {
-            // Set before the jump: the jump's own pass reacts to the crossroads, once.
-            frameCheck = true;
-            movie().gotoAndStop(labelFrame("04-rozcesti01"));
+            standAt("04-rozcesti01");
         } else if (atLabel("bumSound")) {
             sounds()->playSound("scene04spadne_vetev_pirko_prileti", 8, 0, 0);
         } else if (atLabel("ulekSound")) {

@@ -72,11 +72,6 @@ void Level03Scene07::playVoice(const std::string& sound) {
     manager->setVolume(VOICE_CHANNEL, VOICE_VOLUME);
 }
 
-void Level03Scene07::standAt(const std::string& label) {
-    frameCheck = true;
-    movie().gotoAndStop(labelFrame(label));
-}
-
 void Level03Scene07::partyFrameHandler(platform::Event& event) {
     const bool moved = frameStep();
     if (auto creature = trampolin_) creature->movieFrameExecutor();
@@ -118,8 +113,11 @@ void Level03Scene07::partyFrameHandler(platform::Event& event) {
 
 void Level03Scene07::fEnter() {
     movie().stop();
-    initializeTravelButtons(
-        {clip<Sprite>("button6"), clip<Sprite>("button8"), clip<Sprite>("buttonTrampolin")}, true);
+    // Once per arrival: the exits' set-up restarts the idle timer.
+    if (newArrival()) {
+        initializeTravelButtons(
+            {clip<Sprite>("button6"), clip<Sprite>("button8"), clip<Sprite>("buttonTrampolin")}, true);
+    }
     setTravelButtonsAllowed(true);
     aClick("button6", &Level03Scene07::button6ClickHandler);
     aClick("button8", &Level03Scene07::button8ClickHandler);
@@ -130,7 +128,7 @@ void Level03Scene07::fEnter() {
 
 void Level03Scene07::fEnterFrom9() {
     movie().stop();
-    initializeTravelButtons({clip<Sprite>("button9")}, true);
+    if (newArrival()) initializeTravelButtons({clip<Sprite>("button9")}, true);
     setTravelButtonsAllowed(true);
     aClick("button9", &Level03Scene07::button9ClickHandler);
     aEnd(&Level03Scene07::hideTravelButtons);

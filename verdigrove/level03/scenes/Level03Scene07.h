@@ -38,8 +38,6 @@ class Level03Scene07 : public Level03SceneBase {
     void button6ClickHandler();
     void button8ClickHandler();
     void button9ClickHandler();
-    // Stops at a standing place; the jump's own pass arms it.
-    void standAt(const std::string& label);
     void leaveBy(const std::string& button, const std::string& walk);
     void playVoice(const std::string& sound);
 

@@ -40,9 +40,7 @@ void Level03Scene08::partyFrameHandler(platform::Event& event) {
             fEnter();
             frameCheck = false;
         } else if (atLabel("08-z-07-do-08end")) {
-            // Set before the jump: its own pass arms the exit, once.
-            frameCheck = true;
-            movie().gotoAndStop(labelFrame("08-rozcesti01"));
+            standAt("08-rozcesti01");
         } else if (atLabel("zmensiSound")) {
             sounds()->playSound("seminko_zavola_a_zmensi_se", CUE_CHANNEL, 0, 0);
         } else if (atLabel("08-z-08-do-07")) {

@@ -145,9 +145,7 @@ void Level03Scene09::partyFrameHandler(platform::Event& event) {
             clip("mama")->stop();
             if (childrenFound() == 0) manager->playSound("09plac", CHILDREN_CHANNEL, S09_BED_LOOPS, 0);
         } else if (atLabel("09-kastan-pribehend")) {
-            // Set before the jump: its own pass arms the crossroads, once.
-            frameCheck = true;
-            movie().gotoAndStop(labelFrame("09-rozcesti01"));
+            standAt("09-rozcesti01");
         } else if (atLabel("objectives")) {
             auto& objectives = sceneRecord()["objectives"];
             if (objectives.toString() == "none") {
@@ -179,7 +177,8 @@ void Level03Scene09::partyFrameHandler(platform::Event& event) {
 void Level03Scene09::fEnter() {
     movie().stop();
     setTravelButtonsAllowed(true);
-    gotoChildredFound();
+    // The children's bed starts again once per arrival.
+    if (newArrival()) gotoChildredFound();
     aClick("button7", &Level03Scene09::button7ClickHandler, 0);
     aClick("button10", &Level03Scene09::button10ClickHandler, 0);
     aEnd(&Level03Scene09::hideTravelButtons);

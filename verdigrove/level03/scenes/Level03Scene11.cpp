@@ -118,7 +118,7 @@ void Level03Scene11::reactToLabel() {
     }
     if (atLabel("11-rybar01end")) {
         clip<platform::DisplayObject>("rybar")->setVisible(true);
-        stopAtCrossroads();
+        standAt(CROSSROADS11);
         return;
     }
     for (const auto& cue : CUES11) {
@@ -133,7 +133,7 @@ void Level03Scene11::reactToLabel() {
     } else if (atLabel("kartaRybar")) {
         awardCard("rybar");
     } else if (atLabel("11-rybar03end")) {
-        stopAtCrossroads();
+        standAt(CROSSROADS11);
     } else if (atLabel("11-rybar02end")) {
         sceneRecord(11)["zizalaUsed"] = true;
         sceneRecord(24)["rybarAnimation"] = true;
@@ -141,15 +141,8 @@ void Level03Scene11::reactToLabel() {
     }
 }
 
-void Level03Scene11::stopAtCrossroads() {
-    movie().gotoAndStop(labelFrame(CROSSROADS11));
-    // The crossroads' row runs on the next frame event, also when the frame does not change.
-    frameCheck = true;
-}
-
 void Level03Scene11::armRak() {
     clip<platform::DisplayObject>("rak")->setVisible(true);
-    rClick("rak", platform::Callback{}, false);
     aClick("rak", &Level03Scene11::rakClickHandler, 1);
 }
 
@@ -158,12 +151,8 @@ void Level03Scene11::fEnter() {
     if (zizalaUsed_) return;
     movie().stop();
     setTravelButtonsAllowed(true);
-    // The crossroads is reached again after a nested frame: one registration each.
-    rClick("button10", platform::Callback{}, false);
-    rClick("button12", platform::Callback{}, false);
     aClick("button10", &Level03Scene11::button10ClickHandler, 0);
     aClick("button12", &Level03Scene11::button12ClickHandler, 0);
-    rEnd(&Level03Scene11::hideTravelButtons);
     aEnd(&Level03Scene11::hideTravelButtons);
     auto& record = sceneRecord(11);
     if (record["rakFished"].toBoolean()) {
@@ -172,13 +161,10 @@ void Level03Scene11::fEnter() {
         if (!record["rakTaken"].toBoolean()) armRak();
         return;
     }
-    rClick("rybarButton", platform::Callback{}, false);
     aClick("rybarButton", &Level03Scene11::rybarButtonHandler, 1);
     // The worm is offered while held; while it is held or on its way home it is not.
-    if (!record["zizalaUsed"].toBoolean() && sceneRecord(14)["zizalaTaken"].toBoolean() && !wormAway_) {
-        rObjectivesClick("zizala", platform::Callback{});
+    if (!record["zizalaUsed"].toBoolean() && sceneRecord(14)["zizalaTaken"].toBoolean() && !wormAway_)
         aObjectivesClick("zizala", &Level03Scene11::zizalaDragStartHandler);
-    }
 }
 
 void Level03Scene11::rybarButtonHandler() {
@@ -221,7 +207,7 @@ void Level03Scene11::zizalaUseHandler() {
         write11("zizalaUseHandler BACK");
         if (auto icon = drag_.icon()) {
             tweenTo(
-                icon, BarItemDrag::HOME_TIME,
+                icon, core::BarItemDrag::HOME_TIME,
                 drag_.homeVars().onComplete(platform::callback(this, &Level03Scene11::zizalaBackHandler)));
         }
     }

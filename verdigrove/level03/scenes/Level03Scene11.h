@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/events/Event.h"
-#include "verdigrove/level03/BarItemDrag.h"
+#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/level03/scenes/Level03SceneBase.h"
 
 namespace verdigrove::level03::scenes {
@@ -31,7 +31,7 @@ class Level03Scene11 : public Level03SceneBase {
 
     // A counted drop waits for the crossroads frame to start the cast.
     bool zizalaPending() const { return zizalaUsed_; }
-    const BarItemDrag& wormDrag() const { return drag_; }
+    const core::BarItemDrag& wormDrag() const { return drag_; }
 
   private:
     void arrive();
@@ -39,7 +39,6 @@ class Level03Scene11 : public Level03SceneBase {
     void pullInCrab();
     void partyFrameHandler(platform::Event& event);
     void reactToLabel();
-    void stopAtCrossroads();
     void fEnter();
     void rybarButtonHandler();
     void zizalaDragStartHandler();
@@ -59,7 +58,7 @@ class Level03Scene11 : public Level03SceneBase {
     bool zizalaUsed_ = false;
     // The worm icon is off its tap (held, or on its way home after a miss).
     bool wormAway_ = false;
-    BarItemDrag drag_;
+    core::BarItemDrag drag_;
 };
 
 }  // namespace verdigrove::level03::scenes

@@ -131,7 +131,7 @@ void Level03Scene12::reactToLabel() {
         return;
     }
     for (const char* end : WALK_ENDS12) {
-        if (atLabel(end)) return stopAtCrossroads();
+        if (atLabel(end)) return standAt(CROSSROADS12);
     }
     if (atLabel("oslavna")) {
         celebrate();
@@ -139,9 +139,9 @@ void Level03Scene12::reactToLabel() {
         sceneRecord(12)["from13firstTime"] = false;
         sceneRecord(15)["kastanState"] = 3;
         levelAs<Level03>()->animateObjectives("kastan", 25, 2);
-        stopAtCrossroads();
+        standAt(CROSSROADS12);
     } else if (atLabel("12-krab01end")) {
-        stopAtCrossroads();
+        standAt(CROSSROADS12);
     } else if (atLabel("chuze1")) {
         footsteps(0);
         footsteps(3, STEPS_FRAMES);
@@ -150,12 +150,6 @@ void Level03Scene12::reactToLabel() {
     } else if (atLabel("12-krab02end")) {
         levelAs()->changeScene(13, 0);
     }
-}
-
-void Level03Scene12::stopAtCrossroads() {
-    movie().gotoAndStop(labelFrame(CROSSROADS12));
-    // The crossroads' row runs on the next frame event, also when the frame does not change.
-    frameCheck = true;
 }
 
 void Level03Scene12::celebrate() {
@@ -171,24 +165,21 @@ void Level03Scene12::celebrate() {
 
 void Level03Scene12::fEnter() {
     movie().stop();
-    // The crossroads is reached again after a nested frame: one registration each.
-    for (const char* exit : EXITS12)
-        rClick(exit, platform::Callback{}, false);
     aClick("button11", &Level03Scene12::button11ClickHandler, 0);
     aClick("button24", &Level03Scene12::button24ClickHandler, 0);
     const bool lift = sceneRecord(13)["visited"].toBoolean();
-    if (lift) {
+    // Once per arrival: the exits' set-up restarts the idle timer.
+    if (newArrival() && lift) {
         initializeTravelButtons({clip<platform::Sprite>("button11"), clip<platform::Sprite>("button24"),
                                  clip<platform::Sprite>("button13")},
                                 true);
-        aClick("button13", &Level03Scene12::button13ClickHandler, 0);
-    } else {
+    } else if (newArrival()) {
         initializeTravelButtons({clip<platform::Sprite>("button11"), clip<platform::Sprite>("button24")},
                                 true);
     }
+    if (lift) aClick("button13", &Level03Scene12::button13ClickHandler, 0);
     setTravelButtonsAllowed(true);
     // After the exit list, whose set-up drops the touch-end handler.
-    rEnd(&Level03Scene12::hideTravelButtons);
     aEnd(&Level03Scene12::hideTravelButtons);
 }
 

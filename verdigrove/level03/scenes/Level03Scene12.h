@@ -47,7 +47,6 @@ class Level03Scene12 : public Level03SceneBase {
     void celebrate();
     void partyFrameHandler(platform::Event& event);
     void reactToLabel();
-    void stopAtCrossroads();
     void fEnter();
     void button11ClickHandler();
     void button13ClickHandler();

@@ -191,9 +191,7 @@ void Level03Scene13::reactToLabel(const std::string& label) {
         fEnter2();
         frameCheck = false;
     } else if (label == "13-z-12-do-13-padend" || label == "13-z-12-do-13-padSend") {
-        // The crossroads' row runs in the jump's own pass (or the next one).
-        frameCheck = true;
-        movie().gotoAndStop(labelFrame(label == "13-z-12-do-13-padend" ? "13-rozcesti01" : "13-rozcesti02"));
+        standAt(label == "13-z-12-do-13-padend" ? "13-rozcesti01" : "13-rozcesti02");
     } else if (label == "svolavacSound1") {
         for (int channel = FIRST_LAYER; channel < FIRST_LAYER + LAYER_CHANNELS; ++channel)
             manager->fadeOutMusic(2.5, channel, true);
@@ -252,11 +250,11 @@ void Level03Scene13::fEnter() {
         if (childWithParty()) {
             climbWithChild("autoGoUp");
         } else {
-            armExits(true);
+            armExits(true, newArrival());
             vyhonky->addAllButtons();
         }
     } else {
-        armExits(false);
+        armExits(false, newArrival());
         vyhonky->addAllButtons();
     }
 }
@@ -272,8 +270,11 @@ void Level03Scene13::fEnter2() {
     if (childWithParty()) {
         climbWithChild("autoGoUpSvolavac");
     } else {
-        initializeTravelButtons(
-            {clip<Sprite>("button14"), clip<Sprite>("button15"), clip<Sprite>("button12")}, true);
+        // Once per arrival: the exits' set-up restarts the idle timer.
+        if (newArrival()) {
+            initializeTravelButtons(
+                {clip<Sprite>("button14"), clip<Sprite>("button15"), clip<Sprite>("button12")}, true);
+        }
         setTravelButtonsAllowed(true);
         vyhonky->addAllButtons();
     }
@@ -293,12 +294,14 @@ void Level03Scene13::climbWithChild(const std::string& label) {
     footsteps(0);
 }
 
-void Level03Scene13::armExits(bool withWayUp) {
-    if (withWayUp)
+void Level03Scene13::armExits(bool withWayUp, bool setUpList) {
+    // The exits' set-up restarts the idle timer: a standing place's second run skips it.
+    if (setUpList && withWayUp) {
         initializeTravelButtons(
             {clip<Sprite>("button14"), clip<Sprite>("button15"), clip<Sprite>("button12")}, true);
-    else
+    } else if (setUpList) {
         initializeTravelButtons({clip<Sprite>("button14"), clip<Sprite>("button15")}, true);
+    }
     setTravelButtonsAllowed(true);
     if (withWayUp)
         aClick("button12", &Level03Scene13::button12ClickHandler);

@@ -67,7 +67,7 @@ class Level03Scene13 : public Level03SceneBase {
     void leave(const std::string& exit, const std::string& walk, int sceneId);
     // The party takes the child up the lift from `label`.
     void climbWithChild(const std::string& label);
-    void armExits(bool withWayUp);
+    void armExits(bool withWayUp, bool setUpList = true);
     void removeTaps();
     void stepBambule();
     void endMusic();

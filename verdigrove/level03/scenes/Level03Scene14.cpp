@@ -51,10 +51,7 @@ void Level03Scene14::enterFrameHandler(platform::Event&) {
 void Level03Scene14::fEnter() {
     movie().stop();
     setTravelButtonsAllowed(true);
-    // Armed once, however often the crossroads is reached.
-    rClick("button13", &Level03Scene14::button13ClickHandler, false);
     aClick("button13", &Level03Scene14::button13ClickHandler, 0);
-    rEnd(&Level03Scene14::hideTravelButtons);
     aEnd(&Level03Scene14::hideTravelButtons);
 }
 

@@ -98,13 +98,13 @@ void Level03Scene15::labelReaction() {
         if (atLabel(end)) {
             // The child is back in sight before the crossroads' arrival arms the party again.
             clip("kastan.vevode")->setVisible(true);
-            backToCrossroads();
+            standAt("15-rozcesti01");
             return;
         }
     }
     if (atLabel("15-houbaend")) {
         sceneRecord(15)["kastanState"] = FREED;
-        backToCrossroads();
+        standAt("15-rozcesti01");
         return;
     }
     if (atLabel("houbaSound")) {
@@ -122,11 +122,6 @@ void Level03Scene15::labelReaction() {
         }
     }
     if (atLabel("skok")) manager->playSound("poskoceni", VOICE_CHANNEL);
-}
-
-void Level03Scene15::backToCrossroads() {
-    movie().gotoAndStop(labelFrame("15-rozcesti01"));
-    frameCheck = true;
 }
 
 void Level03Scene15::kastanWatch() {
@@ -156,9 +151,7 @@ void Level03Scene15::kastanWatch() {
 void Level03Scene15::fEnter() {
     movie().stop();
     setTravelButtonsAllowed(true);
-    rClick("button13", &Level03Scene15::button13ClickHandler, false);
     aClick("button13", &Level03Scene15::button13ClickHandler, 0);
-    rEnd(&Level03Scene15::hideTravelButtons);
     aEnd(&Level03Scene15::hideTravelButtons);
     if (childInTheBowl()) {
         if (clip("kastan.vevode")->visible()) {
@@ -176,8 +169,6 @@ void Level03Scene15::fEnter() {
 }
 
 void Level03Scene15::addPartyListeners() {
-    // Registered once, however often the party is armed.
-    removePartyListeners();
     aClick("skupinkaSelect", &Level03Scene15::skupinkaSelectHandler);
     aClick("chooserArrowButton", &Level03Scene15::chooserArrowButtonHandler);
 }

@@ -60,7 +60,6 @@ class Level03Scene15 : public Level03SceneBase {
     void makoviceButtonHandler(platform::Event& event);
     void pirkoButtonHandler(platform::Event& event);
     void attempt(char member);
-    void backToCrossroads();
     bool childInTheBowl() const;
 };
 

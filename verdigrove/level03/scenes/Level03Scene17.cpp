@@ -178,9 +178,7 @@ void Level03Scene17::reactToLabels() {
         if (skakavec) skakavec->removeListListeners();
         sounds()->fadeTo(1.0, SONG_CHANNEL, 1, 0);
     } else if (atLabel("17-skakavec-u-diry02end")) {
-        // Set before the stop, whose own frame runs the arrival: the next frame need not again.
-        frameCheck = true;
-        movie().gotoAndStop(labelFrame("17-rozcesti03"));
+        standAt("17-rozcesti03");
         awardCard("skakavec");
     }
 }
@@ -224,10 +222,13 @@ void Level03Scene17::armCrossroads(int place) {
     static constexpr const char* armed[3][4] = {{"button16a", "button16aa", "button18", "button22"},
                                                 {"button16b", "button16bb", "button18", "button22"},
                                                 {"button16a", "button16aa", "button18", "button22"}};
-    ExitList exits;
-    for (const char* exit : armed[place])
-        exits.push_back(clip<platform::Sprite>(exit));
-    initializeTravelButtons(exits, true);
+    // Once per arrival: the exits' set-up restarts the idle timer.
+    if (newArrival()) {
+        ExitList exits;
+        for (const char* exit : armed[place])
+            exits.push_back(clip<platform::Sprite>(exit));
+        initializeTravelButtons(exits, true);
+    }
     setTravelButtonsAllowed(true);
     sceneRecord()["exitId"] = place;
     for (const char* exit : armed[place]) {

@@ -89,9 +89,7 @@ void Level03Scene18::reactToLabel() {
     } else if (atLabel("18-pavouk02end")) {
         sceneRecord(18)["pavoukState"] = CUT_DOWN;
         sceneRecord(24)["rak02Taken"] = false;
-        movie().gotoAndStop(labelFrame(CROSSROADS18));
-        // The crossroads' row runs on the next frame event, also when the frame does not change.
-        frameCheck = true;
+        standAt(CROSSROADS18);
         auto crab = clip("rakPohyb");
         crab->setVisible(true);
         crab->play();
@@ -105,23 +103,17 @@ void Level03Scene18::reactToLabel() {
 void Level03Scene18::fEnter() {
     movie().stop();
     setTravelButtonsAllowed(true);
-    // The crossroads is reached again after a nested frame: one registration each.
-    rClick("button17", platform::Callback{}, false);
-    rClick("button19", platform::Callback{}, false);
     aClick("button17", &Level03Scene18::button17ClickHandler, 0);
     aClick("button19", &Level03Scene18::button19ClickHandler, 0);
-    rEnd(&Level03Scene18::hideTravelButtons);
     aEnd(&Level03Scene18::hideTravelButtons);
     if (pavoukState() == HANGING) {
         clip<platform::DisplayObject>("pavoukUstrihnuti")->setVisible(false);
-        if (sceneRecord(11)["rakTaken"].toBoolean() && !sceneRecord(18)["rakUsed"].toBoolean()) {
-            rObjectivesClick("rak", platform::Callback{});
+        if (sceneRecord(11)["rakTaken"].toBoolean() && !sceneRecord(18)["rakUsed"].toBoolean())
             aObjectivesClick("rak", &Level03Scene18::pavoukDragStartHandler);
-        }
     } else {
         showCutDown();
     }
-    footsteps(3, 0);
+    if (newArrival()) footsteps(3, 0);
 }
 
 void Level03Scene18::button17ClickHandler() {
@@ -175,7 +167,7 @@ void Level03Scene18::pavoukUseHandler() {
         pavoukUsedHandler();
     } else if (auto icon = drag_.icon()) {
         write18("pavoukUseHandler BACK");
-        tweenTo(icon, BarItemDrag::HOME_TIME,
+        tweenTo(icon, core::BarItemDrag::HOME_TIME,
                 drag_.homeVars().onComplete(platform::callback(this, &Level03Scene18::pavoukBackHandler)));
     }
     levelAs()->inventoryOpen = Level03::OPEN_AND_CLOSE;

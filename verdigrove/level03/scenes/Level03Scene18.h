@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/events/Event.h"
-#include "verdigrove/level03/BarItemDrag.h"
+#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/level03/scenes/Level03SceneBase.h"
 
 namespace verdigrove::level03::scenes {
@@ -31,7 +31,7 @@ class Level03Scene18 : public Level03SceneBase {
 
     std::string className() const override { return "Level03Scene18"; }
 
-    const BarItemDrag& crabDrag() const { return drag_; }
+    const core::BarItemDrag& crabDrag() const { return drag_; }
 
   private:
     void partyFrameHandler(platform::Event& event);
@@ -48,7 +48,7 @@ class Level03Scene18 : public Level03SceneBase {
     void pavoukUsedHandler();
     int pavoukState() const;
 
-    BarItemDrag drag_;
+    core::BarItemDrag drag_;
 };
 
 }  // namespace verdigrove::level03::scenes

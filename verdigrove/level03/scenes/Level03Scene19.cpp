@@ -79,9 +79,7 @@ void Level03Scene19::reactToLabel() {
         footsteps(0, 0);
         footsteps(3, FIRST_WALK_STEPS);
     } else if (atLabel("radostEnd")) {
-        movie().gotoAndStop(labelFrame(CROSSROADS19));
-        // The crossroads' row runs on the next frame event, also when the frame does not change.
-        frameCheck = true;
+        standAt(CROSSROADS19);
     }
 }
 
@@ -104,8 +102,6 @@ void Level03Scene19::fEnter() {
     sceneRecord(19)["visited"] = true;
     if (!allowTravel) return;
     setTravelButtonsAllowed(true);
-    // Armed once, however often the crossroads is reached.
-    rClick("button18", platform::Callback{}, false);
     aClick("button18", &Level03Scene19::button18ClickHandler, 0);
     if (ovce_) ovce_->addButtons();
 }

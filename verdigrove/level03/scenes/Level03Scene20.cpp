@@ -96,23 +96,19 @@ void Level03Scene20::reactToLabel() {
         fEnter();
         frameCheck = false;
     } else if (atLabel("broukButton")) {
-        if (sceneRecord(22)["plasickaTaken"].toBoolean() && !record["plasickaUsed"].toBoolean()) {
-            rObjectivesClick(ITEM20, platform::Callback{});
+        if (sceneRecord(22)["plasickaTaken"].toBoolean() && !record["plasickaUsed"].toBoolean())
             aObjectivesClick(ITEM20, &Level03Scene20::plasickaDragStartHandler);
-        }
     } else if (atLabel("broukButtonend")) {
         // The beetle is gone from the bridge: a drag still held ends here.
         rObjectivesClick(ITEM20, platform::Callback{});
         if (draggingPlasicka_) {
             endItemDrag();
             drag_.drop(nullptr);
-            if (auto icon = drag_.icon()) tweenTo(icon, BarItemDrag::HOME_TIME, drag_.homeVars());
+            if (auto icon = drag_.icon()) tweenTo(icon, core::BarItemDrag::HOME_TIME, drag_.homeVars());
         }
     } else if (atLabel("20-troubeniend")) {
         record["broukState"] = 2;
-        movie().gotoAndStop(labelFrame(SPOT1_20));
-        // The spot's row runs on the next frame event too, although the frame stays.
-        frameCheck = true;
+        standAt(SPOT1_20);
     } else if (atLabel("20-brouk01")) {
         sounds()->playSound(TRY_SOUND20, TRY_CHANNEL, 0, 0);
     } else if (atLabel("20-brouk02")) {
@@ -127,21 +123,17 @@ void Level03Scene20::reactToLabel() {
 
 void Level03Scene20::fEnter() {
     movie().stop();
-    // A spot can be reached twice in a row (a jump's nested frame, then the frame check): one
-    // registration each.
-    rClick("button16", platform::Callback{}, false);
     aClick("button16", &Level03Scene20::button16ClickHandler, 0);
     const int state = sceneRecord(20)["pavoukState"].toInt();
     write20(cat("pavoukState:", state));
-    if (state == 3) {
-        rClick("button21", platform::Callback{}, false);
-        aClick("button21", &Level03Scene20::button21ClickHandler, 0);
+    if (state == 3) aClick("button21", &Level03Scene20::button21ClickHandler, 0);
+    // Once per arrival: the exits' set-up restarts the idle timer.
+    if (newArrival() && state == 3) {
         initializeTravelButtons({clip<platform::Sprite>("button16"), clip<platform::Sprite>("button21")},
                                 true);
-    } else {
+    } else if (newArrival()) {
         initializeTravelButtons({clip<platform::Sprite>("button16")}, true);
     }
-    rEnd(&Level03Scene20::hideTravelButtons);
     aEnd(&Level03Scene20::hideTravelButtons);
     // Before the spider has come down, its arrival allows the exits.
     if (state != 0) setTravelButtonsAllowed(true);
@@ -221,7 +213,7 @@ void Level03Scene20::plasickaUseHandler() {
         auto vars = drag_.homeVars();
         // Taken again only once home, and only while the beetle was there to miss.
         if (beetle) vars.onComplete(platform::callback(this, &Level03Scene20::plasickaHomeHandler));
-        tweenTo(icon, BarItemDrag::HOME_TIME, vars);
+        tweenTo(icon, core::BarItemDrag::HOME_TIME, vars);
     }
     if (beetle) levelAs()->inventoryOpen = Level03::OPEN_AND_CLOSE;
 }

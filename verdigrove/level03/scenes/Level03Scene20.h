@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/events/Event.h"
-#include "verdigrove/level03/BarItemDrag.h"
+#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/level03/scenes/Level03SceneBase.h"
 
 namespace verdigrove::level03::entities {
@@ -42,7 +42,7 @@ class Level03Scene20 : public Level03SceneBase {
 
     const std::shared_ptr<entities::Scene20Pavouk>& spider() const { return pavouk; }
     bool draggingPlasicka() const { return draggingPlasicka_; }
-    const BarItemDrag& itemDrag() const { return drag_; }
+    const core::BarItemDrag& itemDrag() const { return drag_; }
 
   protected:
     void partyFrameHandler(platform::Event& event);
@@ -66,7 +66,7 @@ class Level03Scene20 : public Level03SceneBase {
 
     std::shared_ptr<entities::Scene20Pavouk> pavouk;
     bool draggingPlasicka_ = false;
-    BarItemDrag drag_;
+    core::BarItemDrag drag_;
 };
 
 }  // namespace verdigrove::level03::scenes

@@ -130,9 +130,7 @@ void Level03Scene21::reactToLabel() {
 }
 
 void Level03Scene21::stopAtSecondSpot() {
-    // Set before the jump: the jump's own pass runs the spot's row, once.
-    frameCheck = true;
-    movie().gotoAndStop(labelFrame(SPOT_B21));
+    standAt(SPOT_B21);
 }
 
 void Level03Scene21::celebrate() {
@@ -147,14 +145,8 @@ void Level03Scene21::celebrate() {
     awardCard("prasnitec");
 }
 
-void Level03Scene21::armExit(const std::string& name, void (Level03Scene21::*handler)()) {
-    // A spot may be reached twice in a row (a restore, then its frame): one registration each.
-    rClick(name, platform::Callback{}, false);
-    aClick(name, handler, 0);
-}
-
 void Level03Scene21::armVetev() {
-    armExit("vetevButton", &Level03Scene21::vetevButtonHandler);
+    aClick("vetevButton", &Level03Scene21::vetevButtonHandler, 1);
 }
 
 void Level03Scene21::disarm(std::initializer_list<const char*> names) {
@@ -164,32 +156,35 @@ void Level03Scene21::disarm(std::initializer_list<const char*> names) {
 
 void Level03Scene21::fEnter() {
     movie().stop();
-    initializeTravelButtons({clip<Sprite>("button20"), clip<Sprite>("button21b"), clip<Sprite>("button25")},
-                            true);
+    // Once per arrival: the exits' set-up restarts the idle timer.
+    if (newArrival()) {
+        initializeTravelButtons(
+            {clip<Sprite>("button20"), clip<Sprite>("button21b"), clip<Sprite>("button25")}, true);
+    }
     setTravelButtonsAllowed(true);
-    armExit("button20", &Level03Scene21::button20ClickHandler);
-    armExit("button21b", &Level03Scene21::button21bClickHandler);
-    armExit("button25", &Level03Scene21::button25ClickHandler);
+    aClick("button20", &Level03Scene21::button20ClickHandler, 0);
+    aClick("button21b", &Level03Scene21::button21bClickHandler, 0);
+    aClick("button25", &Level03Scene21::button25ClickHandler, 0);
     // After the exit list, whose set-up drops the touch-end handler.
-    rEnd(&Level03Scene21::hideTravelButtons);
     aEnd(&Level03Scene21::hideTravelButtons);
     sceneRecord(21)["visited"] = true;
     if (sceneRecord(21)["kastanState"].toInt() == 0) sceneRecord(21)["kastanState"] = 1;
     sceneRecord()["exitId"] = 0;
-    footsteps(3);
+    if (newArrival()) footsteps(3);
 }
 
 void Level03Scene21::fEnterB() {
     movie().stop();
-    initializeTravelButtons({clip<Sprite>("button20"), clip<Sprite>("button21a"), clip<Sprite>("button25")},
-                            true);
+    if (newArrival()) {
+        initializeTravelButtons(
+            {clip<Sprite>("button20"), clip<Sprite>("button21a"), clip<Sprite>("button25")}, true);
+    }
     setTravelButtonsAllowed(true);
     if (auto herd = prasnitec) herd->enableButton();
     rClick("button21b", platform::Callback{}, true);
-    armExit("button20", &Level03Scene21::button20ClickHandler);
-    armExit("button21a", &Level03Scene21::button21aClickHandler);
-    armExit("button25", &Level03Scene21::button25ClickHandler);
-    rEnd(&Level03Scene21::hideTravelButtons);
+    aClick("button20", &Level03Scene21::button20ClickHandler, 0);
+    aClick("button21a", &Level03Scene21::button21aClickHandler, 0);
+    aClick("button25", &Level03Scene21::button25ClickHandler, 0);
     aEnd(&Level03Scene21::hideTravelButtons);
     sceneRecord()["exitId"] = 1;
     if (auto herd = prasnitec) {
@@ -197,7 +192,7 @@ void Level03Scene21::fEnterB() {
         write21(cat("fEnterB:", herd->movie()->currentFrame(), " / ", rest));
         if (herd->movie()->currentFrame() == rest) armVetev();
     }
-    footsteps(3);
+    if (newArrival()) footsteps(3);
 }
 
 void Level03Scene21::allowVetevButton() {

@@ -57,7 +57,6 @@ class Level03Scene21 : public Level03SceneBase {
     void celebrate();
     void fEnter();
     void fEnterB();
-    void armExit(const std::string& name, void (Level03Scene21::*handler)());
     void armVetev();
     void disarm(std::initializer_list<const char*> names);
     void button20ClickHandler();

@@ -51,10 +51,7 @@ void Level03Scene23::enterFrameHandler(platform::Event&) {
 void Level03Scene23::fEnter() {
     movie().stop();
     setTravelButtonsAllowed(true);
-    // Armed once, however often the rest frame is handled.
-    rClick("button22", {}, false);
     aClick("button22", &Level03Scene23::button22ClickHandler, 0);
-    rEnd(&Level03Scene23::hideTravelButtons);
     aEnd(&Level03Scene23::hideTravelButtons);
 }
 

@@ -120,10 +120,7 @@ void Level03Scene24::partyFrameHandler(platform::Event& event) {
 void Level03Scene24::fEnter() {
     movie().stop();
     setTravelButtonsAllowed(true);
-    // Armed once, however often the rest frame is handled.
-    rClick("button12", {}, false);
     aClick("button12", &Level03Scene24::button12ClickHandler, 0);
-    rEnd(&Level03Scene24::hideTravelButtons);
     aEnd(&Level03Scene24::hideTravelButtons);
 }
 

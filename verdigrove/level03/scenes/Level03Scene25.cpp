@@ -49,9 +49,7 @@ void Level03Scene25::partyFrameHandler(platform::Event& event) {
             showSkipButton(false);
         } else if (atLabel("25-tresnakend")) {
             awardStoryPart();
-            // Set after the jump, so the next frame arms the scene at rest.
-            movie().gotoAndStop(labelFrame("25-rozcesti"));
-            frameCheck = true;
+            standAt("25-rozcesti");
         }
     }
     sceneFrameHandler(&event);
@@ -60,13 +58,10 @@ void Level03Scene25::partyFrameHandler(platform::Event& event) {
 void Level03Scene25::fEnter() {
     movie().stop();
     setTravelButtonsAllowed(true);
-    sounds()->setLoopedMusic(true);
-    // Armed once, however often the rest frame is handled.
-    rClick("button21", {}, false);
-    rClick("button", {}, false);
+    // Its fades start once per arrival.
+    if (newArrival()) sounds()->setLoopedMusic(true);
     aClick("button21", &Level03Scene25::button21ClickHandler, 0);
     aClick("button", &Level03Scene25::buttonHandler, 1);
-    rEnd(&Level03Scene25::hideTravelButtons);
     aEnd(&Level03Scene25::hideTravelButtons);
 }
 

@@ -1,0 +1,228 @@
+// The house pattern over all twelve houses' values, each house on a small movie of its own (the door
+// named as the house names it, the rest "Dnn" and the two walks): a game resumed in the house, the
+// door, the walk out with its sounds and the change to the square, the teardown's channels, and the
+// walk in from the square.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Level04TestSupport.h"
+#include "platform/files/File.h"
+#include "platform/timeline/MovieBuilder.h"
+#include "verdigrove/core/SceneTable.h"
+#include "verdigrove/level04/scenes/HouseScene.h"
+
+namespace verdigrove::level04::testing {
+namespace {
+
+using scenes::HouseScene;
+using scenes::HouseValues;
+namespace fs = std::filesystem;
+
+// Frames of the fixture houses.
+constexpr int REST = 2, IN_FIRST = 3, IN_END = 10, OUT_FIRST = 11, OUT_END = 18, FRAMES = 20;
+
+// House n's fixture movie: its labels, its door where the house names it, and a decoy hot spot.
+void writeHouseMovie(int n, const fs::path& file) {
+    const std::string d = platform::cat("D", n < 10 ? "0" : "", n);
+    platform::MovieBuilder b(platform::cat("fixture house ", n));
+    b.symbol("door").rect(0, 0, 100, 200, 0xC08040);
+    b.symbol("henHouse").rect(0, 0, 10, 10, 0x808080);
+    b.symbol("henHouse").place("dvereButton", "door").at(700, 100);
+    auto& t = b.timeline();
+    t.frames(FRAMES).label(d, REST).stop(REST);
+    t.label(d + "-prichod", IN_FIRST).label(d + "-prichodend", IN_END);
+    t.label(d + "-odchod", OUT_FIRST).label(d + "-odchodend", OUT_END).stop(OUT_END);
+    const std::string door = HouseValues::of(n).door;
+    if (door == "slepicarna.dvereButton") {
+        t.place("slepicarna", "henHouse").frames(2, FRAMES).at(100, 100);
+    } else {
+        t.place(door, "door").frames(2, FRAMES).at(800, 200);
+    }
+    b.writeFile(file.string());
+}
+
+class HouseSceneTest : public Level04SceneTest {
+  protected:
+    void SetUp() override {
+        Level04SceneTest::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "vg-houses-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        const fs::path data = fs::path(VG_SOURCE_DIR) / "data";
+        // Copies: the data directory keeps out what lies outside it, links included.
+        for (const char* folder : {"sound/04", "sound/core", "core"}) {
+            fs::create_directories(dir_ / folder);
+            fs::copy(data / folder, dir_ / folder, fs::copy_options::recursive);
+        }
+        fs::create_directories(dir_ / "04");
+        for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n)
+            writeHouseMovie(n, dir_ / "04" / platform::cat("4_", n < 10 ? "0" : "", n, ".movie.json"));
+        platform::File::setDataDirectory(dir_);
+        VisitLevel04::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
+            if (id < HouseValues::FIRST || id > HouseValues::LAST) return nullptr;
+            return std::make_shared<HouseScene>(id);
+        };
+        // The loader takes the saved scene ids for houses.
+        auto entry = *core::LevelRegistry::find(4);
+        entry.scenes = &houses();
+        core::LevelRegistry::add(4, entry);
+    }
+    static const core::SceneTable& houses() {
+        const auto house = [](int n) -> core::SceneTable::Maker {
+            return [n] { return std::make_shared<HouseScene>(n); };
+        };
+        static const core::SceneTable table{{1, house(1)}, {2, house(2)},   {3, house(3)},   {4, house(4)},
+                                            {5, house(5)}, {6, house(6)},   {7, house(7)},   {8, house(8)},
+                                            {9, house(9)}, {10, house(10)}, {11, house(11)}, {12, house(12)}};
+        return table;
+    }
+    void TearDown() override {
+        Level04SceneTest::TearDown();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::shared_ptr<HouseScene> house() const { return scene<HouseScene>(); }
+    // The door's clip, wherever the house keeps it.
+    std::shared_ptr<platform::DisplayObject> door(int n) const { return child(HouseValues::of(n).door); }
+    // A long sound on every channel 0 … 15 but the house's music channels, to see which the house
+    // fades or stops.
+    static void probeChannels(const HouseValues& v) {
+        for (int channel = 0; channel <= 15; ++channel) {
+            const bool music = std::any_of(v.music.begin(), v.music.end(),
+                                           [channel](const auto& m) { return m.channel == channel; });
+            if (!music) sounds()->playSound("juchu", channel, Level04SoundManager::ENDLESS, 0);
+        }
+    }
+    static std::set<int> busyChannels() {
+        std::set<int> busy;
+        for (int channel = 0; channel <= 15; ++channel)
+            if (sounds()->hasChannel(channel)) busy.insert(channel);
+        return busy;
+    }
+    static std::set<int> all(std::set<int> channels, const std::vector<int>& less) {
+        for (int c : less)
+            channels.erase(c);
+        return channels;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(HouseSceneTest, EveryHouseRestsOpensItsDoorAndLeavesForTheSquareWithItsValues) {
+    ASSERT_NE(resume(1), nullptr);
+    for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n) {
+        SCOPED_TRACE(platform::cat("house ", n));
+        const auto& v = HouseValues::of(n);
+        // Resumed in the house: no door sound, the town music left alone, the door open at the rest.
+        sounds()->stopChannel(Level04SoundManager::DOOR_IN_CHANNEL);
+        sounds()->playSound("podklad_mesto", 0, Level04SoundManager::ENDLESS, 0);
+        ASSERT_NE(arrive(n, n), nullptr);
+        ASSERT_NE(house(), nullptr);
+        tick();
+        EXPECT_EQ(movie()->currentFrame(), REST);
+        EXPECT_EQ(playing(Level04SoundManager::DOOR_IN_CHANNEL), "");
+        EXPECT_EQ(playing(0), "podklad_mesto");
+        EXPECT_TRUE(record(n)["visited"].toBoolean());
+        ASSERT_NE(door(n), nullptr);
+        EXPECT_TRUE(door(n)->visible());
+        EXPECT_TRUE(house()->travelButtonsAllowed());
+        for (const auto& music : v.music) {
+            EXPECT_EQ(playing(music.channel), music.name) << music.channel;
+            advance(1.1);
+            EXPECT_DOUBLE_EQ(sounds()->getVolume(music.channel), music.volume) << music.channel;
+        }
+
+        // The door: the walk out with the house's sounds, then the square with the house's number.
+        level()->holdChanges = true;
+        level()->heldChanges.clear();
+        probeChannels(v);
+        const auto before = busyChannels();
+        tapOn(v.door);
+        EXPECT_FALSE(house()->travelButtonsAllowed());
+        EXPECT_GE(movie()->currentFrame(), OUT_FIRST);
+        EXPECT_EQ(playing(Level04SoundManager::DOOR_OUT_CHANNEL),
+                  v.doorSound.empty() ? "juchu" : v.doorSound);
+        ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 100));
+        EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{22, n}}));
+        EXPECT_EQ(playing(0), v.townMusicFade > 0 ? "podklad_mesto" : "juchu");
+        advance(2.1);
+        std::set<int> faded = all(before, v.leaveFadeBefore);
+        faded = all(faded, v.leaveFadeAfter);
+        if (v.townMusicFade > 0) faded.insert(0);
+        EXPECT_EQ(busyChannels(), faded);
+        // The door blinked and is hidden.
+        EXPECT_FALSE(door(n)->visible());
+        // A second tap during the walk out does nothing.
+        tapOn(v.door);
+        EXPECT_EQ(level()->heldChanges.size(), 1u);
+
+        // The teardown: the door's tap gone, the house's channels stopped at once and faded.
+        probeChannels(v);
+        const auto live = busyChannels();
+        house()->removeListeners();
+        EXPECT_EQ(busyChannels(), all(live, v.stopChannels));
+        advance(v.fadeTime + 0.05);
+        EXPECT_EQ(busyChannels(), all(all(live, v.stopChannels), v.fadeChannels));
+        if (v.removeDoorTap) {
+            EXPECT_FALSE(door(n)->visible());
+        }
+        for (int channel = 0; channel <= 20; ++channel)
+            sounds()->stopChannel(channel);
+    }
+}
+
+TEST_F(HouseSceneTest, FromTheSquareTheHouseWalksInAndOpensTheDoorOnlyAtTheRest) {
+    ASSERT_NE(resume(1), nullptr);
+    for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n) {
+        SCOPED_TRACE(platform::cat("house ", n));
+        const auto& v = HouseValues::of(n);
+        sounds()->playSound("podklad_mesto", 0, Level04SoundManager::ENDLESS, 0);
+        ASSERT_NE(arrive(n, 22, 0), nullptr);
+        ASSERT_NE(house(), nullptr);
+        EXPECT_GE(movie()->currentFrame(), IN_FIRST);
+        EXPECT_LE(movie()->currentFrame(), IN_END);
+        EXPECT_EQ(playing(Level04SoundManager::DOOR_IN_CHANNEL), v.doorSound);
+        EXPECT_FALSE(house()->travelButtonsAllowed());
+        // The walk in ends on "Dnn-prichodend"; the rest opens the door.
+        ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == REST; }, 40));
+        EXPECT_TRUE(house()->travelButtonsAllowed());
+        EXPECT_TRUE(door(n)->visible());
+        EXPECT_TRUE(record(n)["visited"].toBoolean());
+        advance(0.35);
+        EXPECT_EQ(playing(0), "");
+        // The rest handled twice (at once and on the next frame) leaves one door registration: one
+        // tap leaves once.
+        tick(3);
+        level()->holdChanges = true;
+        level()->heldChanges.clear();
+        tapOn(v.door);
+        ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 100));
+        tick(5);
+        EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{22, n}}));
+        for (int channel = 0; channel <= 20; ++channel)
+            sounds()->stopChannel(channel);
+    }
+}
+
+// Houses 1, 2, 3 and 12 count as visited only once the party has come to rest there.
+TEST_F(HouseSceneTest, SomeHousesAreVisitedOnlyAtTheRest) {
+    ASSERT_NE(resume(1), nullptr);
+    for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n) {
+        SCOPED_TRACE(platform::cat("house ", n));
+        ASSERT_NE(arrive(n, 22, 0, [n](Records& r) { r.at(size_t(n))["visited"] = false; }), nullptr);
+        EXPECT_EQ(record(n)["visited"].toBoolean(), !HouseValues::of(n).visitedAtRest);
+        const std::set<int> atRest = {1, 2, 3, 12};
+        EXPECT_EQ(HouseValues::of(n).visitedAtRest, atRest.count(n) == 1);
+    }
+}
+
+}  // namespace
+}  // namespace verdigrove::level04::testing
