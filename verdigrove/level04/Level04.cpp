@@ -57,6 +57,12 @@
 #else
 #define LEVEL04_HOUSE06
 #endif
+#if __has_include("verdigrove/level04/scenes/Level04Scene07.h")
+#include "verdigrove/level04/scenes/Level04Scene07.h"
+#define LEVEL04_HOUSE07 {7, core::SceneTable::of<scenes::Level04Scene07>()},
+#else
+#define LEVEL04_HOUSE07
+#endif
 // clang-format on
 
 namespace verdigrove::level04 {
@@ -126,6 +132,7 @@ const core::SceneTable& Level04::sceneTable() {
         LEVEL04_HOUSE04
         LEVEL04_HOUSE05
         LEVEL04_HOUSE06
+        LEVEL04_HOUSE07
         // clang-format on
     };
     return table;
