@@ -171,6 +171,13 @@ TEST_F(Level04Scene07Test, EachMemberPlaysItsGameComesBackOnATapAndTheFifthGives
         EXPECT_TRUE(shown("closeButton"));
         EXPECT_FALSE(house()->travelButtonsAllowed());
         EXPECT_EQ(game(m.name)->movie(), clip(m.clip));
+        // The game runs a while on the house's movie: every clip it drives is where it looks for it.
+        {
+            platform::LogCapture log;
+            tick(40);
+            EXPECT_FALSE(log.contains("Uncaught error")) << log.lines().back();
+            EXPECT_NE(game(m.name), nullptr);
+        }
 
         endGame(m, m.ending);
         EXPECT_EQ(games(), 0);
