@@ -1,10 +1,11 @@
 #pragma once
 
 // One scene of a level entered as the level loader leaves it, on its real movie (data/0N), in a game
-// resumed there: no shell, no level class, only what a scene frame touches. For the scenes' frame
-// benchmarks of every level:
+// resumed there: no shell, and no level class unless the scene needs its own (the last parameter),
+// only what a scene frame touches. For the scenes' frame benchmarks of every level:
 //
 //   using World = bench::LevelSceneWorld<Level02Scene15, Level02Model, Level02SoundManager, 2>;
+//   using World = bench::LevelSceneWorld<Level04Scene02, Level04Model, Level04SoundManager, 4, Level04>;
 //
 // A benchmark of a scene whose movie is not in data/0N yet gives the movie's text itself.
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "bench/game/BenchRoot.h"
 #include "platform/display/Stage.h"
@@ -32,7 +34,7 @@
 
 namespace verdigrove::bench {
 
-template <class SceneT, class ModelT, class SoundsT, int LevelId>
+template <class SceneT, class ModelT, class SoundsT, int LevelId, class LevelT = core::Level>
 class LevelSceneWorld {
   public:
     using Prepare = std::function<void(ModelT&)>;
@@ -54,7 +56,10 @@ class LevelSceneWorld {
         worker->swfl = std::make_shared<platform::Loader>();
         worker->swfl2 = std::make_shared<platform::Loader>();
         worker->swflUse = true;
-        level = std::make_shared<core::Level>(std::to_string(LevelId));
+        if constexpr (std::is_same_v<LevelT, core::Level>)
+            level = std::make_shared<core::Level>(std::to_string(LevelId));
+        else
+            level = std::make_shared<LevelT>();
         auto model = std::make_shared<ModelT>();
         model->scenes[0]["currentSceneId"] = sceneId;
         model->scenes[0]["previousSceneId"] = sceneId;

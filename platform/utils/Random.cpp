@@ -3,11 +3,9 @@
 namespace platform {
 
 namespace {
-constexpr uint64_t kStartSeed = 0x5EED;
-
 struct Generator {
-    uint64_t seed = kStartSeed;
-    uint64_t state = kStartSeed;
+    uint64_t seed = Random::START_SEED;
+    uint64_t state = Random::START_SEED;
 };
 
 Generator& generator() {

@@ -8,6 +8,9 @@ namespace platform {
 // with a fixed seed (tests, scripted runs, --seed) repeats exactly. Starts from a fixed seed.
 class Random {
   public:
+    // The seed a process starts from.
+    static constexpr uint64_t START_SEED = 0x5EED;
+
     static void seed(uint64_t value);
     // The seed last given (or the fixed start seed).
     static uint64_t currentSeed();

@@ -4,7 +4,8 @@
 # another), and the piece's lines of the script, from the line matching FIRST to the line matching
 # LAST, are played after the intro's play button. The run ends when scene UNTIL is shown (a scene not
 # built yet sends the game back to the menu) or after FRAMES; its report must hold every WANT text,
-# and no error may escape a listener.
+# and no error may escape a listener. A piece that needs what the party found elsewhere names it in
+# the environment: ROAD_KEYS="banka:10 vejce:10" gives those keys of the saved records these values.
 # Usage: road-piece.sh VERDIGROVE SOURCE_DIR WORK_DIR LEVEL SCENE FROM SCRIPT FIRST LAST UNTIL FRAMES
 #                      [WANT...]
 set -eu
@@ -32,6 +33,15 @@ for save in "$work"/saves/*.json; do
   mv "$work/save.tmp" "$save"
 done
 grep -q "\"currentSceneId\": $scene," "$work"/saves/*.json || { echo "no auto slot to resume"; exit 1; }
+for pair in ${ROAD_KEYS:-}; do
+  key=${pair%%:*}
+  value=${pair#*:}
+  for save in "$work"/saves/*.json; do
+    sed -e "s/\"$key\": [^,}]*/\"$key\": $value/g" "$save" > "$work/save.tmp"
+    mv "$work/save.tmp" "$save"
+  done
+  grep -q "\"$key\": $value" "$work"/saves/*.json || { echo "no key $key in the save"; exit 1; }
+done
 {
   echo "then @/continueButton +40 tap @/continueButton"
   sed -n "/$first/,/$last/p" "$script"

@@ -21,7 +21,7 @@ namespace verdigrove::core {
 // also keeps the touch registrations). The scene or entity that offers the drag owns one, keeps its own
 // touch registrations and calls, in order:
 //
-//   drag.start(level, "zizala");            // tap on the icon: home noted, panels shut, bar held open
+//   drag.start(level, "zizala");            // tap on the icon: home noted once, panels shut, bar open
 //   drag.follow();                          // every touch move: the icon under the finger
 //   if (drag.drop(clip("rybarButton"))) …   // touch end: the icon's box against the target's
 //   else tweenTo(drag.icon(), 0.5, drag.homeVars().onComplete(…));
@@ -32,9 +32,10 @@ class BarItemDrag {
     static constexpr double GRIP_X = 55;
     static constexpr double HOME_TIME = 0.5;
 
-    // A drag of the bar child `iconName` begins: its place (whole units) is noted as its home, the
-    // menu's panels close without bringing the menu symbol back, and the bar slides in and stays
-    // open. Nothing happens without a bar or without that child.
+    // A drag of the bar child `iconName` begins: at the first drag its place (whole units) is noted as
+    // its home and kept for later drags (a coordinate of 0 is read again at each), the menu's panels
+    // close without bringing the menu symbol back, and the bar slides in and stays open. Nothing
+    // happens without a bar or without that child.
     void start(const std::shared_ptr<core::Level>& level, const std::string& iconName);
     // The icon under the finger: x at the finger less GRIP_X, y at the finger less the bar's slide and
     // less `lift`.

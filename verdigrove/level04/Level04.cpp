@@ -17,53 +17,13 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level04/Level04Model.h"
 #include "verdigrove/level04/Level04SoundManager.h"
-
-// The houses are built alongside the level: a house's row joins the scene table as soon as its class
-// exists. Until then its id goes back to the menu like any id without a scene.
-// clang-format off
-#if __has_include("verdigrove/level04/scenes/Level04Scene01.h")
 #include "verdigrove/level04/scenes/Level04Scene01.h"
-#define LEVEL04_HOUSE01 {1, core::SceneTable::of<scenes::Level04Scene01>()},
-#else
-#define LEVEL04_HOUSE01
-#endif
-#if __has_include("verdigrove/level04/scenes/Level04Scene02.h")
 #include "verdigrove/level04/scenes/Level04Scene02.h"
-#define LEVEL04_HOUSE02 {2, core::SceneTable::of<scenes::Level04Scene02>()},
-#else
-#define LEVEL04_HOUSE02
-#endif
-#if __has_include("verdigrove/level04/scenes/Level04Scene03.h")
 #include "verdigrove/level04/scenes/Level04Scene03.h"
-#define LEVEL04_HOUSE03 {3, core::SceneTable::of<scenes::Level04Scene03>()},
-#else
-#define LEVEL04_HOUSE03
-#endif
-#if __has_include("verdigrove/level04/scenes/Level04Scene04.h")
 #include "verdigrove/level04/scenes/Level04Scene04.h"
-#define LEVEL04_HOUSE04 {4, core::SceneTable::of<scenes::Level04Scene04>()},
-#else
-#define LEVEL04_HOUSE04
-#endif
-#if __has_include("verdigrove/level04/scenes/Level04Scene05.h")
 #include "verdigrove/level04/scenes/Level04Scene05.h"
-#define LEVEL04_HOUSE05 {5, core::SceneTable::of<scenes::Level04Scene05>()},
-#else
-#define LEVEL04_HOUSE05
-#endif
-#if __has_include("verdigrove/level04/scenes/Level04Scene06.h")
 #include "verdigrove/level04/scenes/Level04Scene06.h"
-#define LEVEL04_HOUSE06 {6, core::SceneTable::of<scenes::Level04Scene06>()},
-#else
-#define LEVEL04_HOUSE06
-#endif
-#if __has_include("verdigrove/level04/scenes/Level04Scene07.h")
 #include "verdigrove/level04/scenes/Level04Scene07.h"
-#define LEVEL04_HOUSE07 {7, core::SceneTable::of<scenes::Level04Scene07>()},
-#else
-#define LEVEL04_HOUSE07
-#endif
-// clang-format on
 
 namespace verdigrove::level04 {
 
@@ -122,18 +82,16 @@ platform::Value& Level04::record(size_t index) const {
 // ---- Scenes ----
 
 const core::SceneTable& Level04::sceneTable() {
-    // One row per scene in the order of the ids; houses 7 … 17 and places 18 … 23 join as they are
-    // built.
+    // One row per scene in the order of the ids; an id without a row (a house or place not built yet)
+    // goes back to the menu like any unknown id.
     static const core::SceneTable table{
-        // clang-format off
-        LEVEL04_HOUSE01
-        LEVEL04_HOUSE02
-        LEVEL04_HOUSE03
-        LEVEL04_HOUSE04
-        LEVEL04_HOUSE05
-        LEVEL04_HOUSE06
-        LEVEL04_HOUSE07
-        // clang-format on
+        {1, core::SceneTable::of<scenes::Level04Scene01>()},
+        {2, core::SceneTable::of<scenes::Level04Scene02>()},
+        {3, core::SceneTable::of<scenes::Level04Scene03>()},
+        {4, core::SceneTable::of<scenes::Level04Scene04>()},
+        {5, core::SceneTable::of<scenes::Level04Scene05>()},
+        {6, core::SceneTable::of<scenes::Level04Scene06>()},
+        {7, core::SceneTable::of<scenes::Level04Scene07>()},
     };
     return table;
 }

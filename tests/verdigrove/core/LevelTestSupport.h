@@ -26,6 +26,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/SymbolLibrary.h"
 #include "platform/tween/Tween.h"
+#include "platform/utils/Random.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/DataSaver.h"
 #include "verdigrove/core/Level.h"
@@ -284,11 +285,18 @@ inline void registerLevelArt() {
     platform::SymbolLibrary::instance().registerMovie(b.build());
 }
 
-// Fresh player, singletons, save directory and art for every test; the shell double on the stage.
+// Fresh player, singletons, save directory, art and random source for every test; the shell double on
+// the stage. A test that wants other draws calls `seedRandom(n)` after this set-up.
 class LevelWorldTest : public ::testing::Test {
   protected:
+    // The random source seeded for a test: by default as a fresh process starts it, so a test draws
+    // the same numbers whichever tests ran before it in the process (one process, sharded, shuffled,
+    // repeated).
+    static void seedRandom(uint64_t seed = platform::Random::START_SEED) { platform::Random::seed(seed); }
+
     void SetUp() override {
         platform::Player::reset();
+        seedRandom();
         std::string pattern = (std::filesystem::temp_directory_path() / "vg-level-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;

@@ -10,6 +10,7 @@
 //   arrive(6, 5)                  the party walks in from scene 5 (the level changes scene)
 //   level()->holdChanges = true   later scene changes are only recorded in heldChanges
 //   tapOn("button5"), tickUntil(...), record(6)["visited"], playing(11), sceneChanges(log)
+//   seedRandom(n)                 other draws of the random source (each test starts from its start seed)
 //
 // The level class needs `registerLevel()`; the sound manager `instance()`, `resetInstance()`,
 // `init(model)` and `LIST_COUNT`. A level with more singletons resets them in `resetLevelSingletons`.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Level02TestSupport.h"
-#include "platform/utils/Random.h"
 
 namespace verdigrove::level02::testing {
 
@@ -15,7 +14,7 @@ class ForestSceneTest : public Level02SceneTest {
   protected:
     void SetUp() override {
         Level02SceneTest::SetUp();
-        platform::Random::seed(1718);
+        seedRandom(1718);
     }
     // The channel's volume as it sounds now (fades included); 0 for a free channel.
     static double volume(int channel) {

@@ -7,7 +7,6 @@
 
 #include "Scene03TestSupport.h"
 #include "platform/tween/Tweener.h"
-#include "platform/utils/Random.h"
 #include "platform/values/Text.h"
 
 namespace verdigrove::level02::testing {
@@ -105,16 +104,16 @@ TEST_F(Scene03Test, LeavingBringsTheBedsBackAndFadesTheMazeMusicOut) {
 
 // ---- Creatures and holes ----
 
-// A seat stored for creature 6 (entity07): 1 … 4 seats it in that hole and blocks it; above 4 it is
-// seated nowhere and blocks nothing.
+// A seat stored for creature 6 (entity07): exactly 1 … 4 seats it in that hole and blocks it; any
+// other value above 0 (above 4, or a fraction) seats it nowhere and blocks nothing.
 TEST_F(Scene03Test, SeatsFromTheSaveAreRestored) {
     struct Case {
-        int stored;
+        double stored;
         int hole;  // 0: none blocked
         double x, y;
     };
-    const Case cases[] = {
-        {1, 1, 305, 95}, {2, 2, 488, 118}, {3, 3, 640, 200}, {4, 4, 685, 354}, {5, 0, 0, 0}};
+    const Case cases[] = {{1, 1, 305, 95}, {2, 2, 488, 118}, {3, 3, 640, 200}, {4, 4, 685, 354},
+                          {5, 0, 0, 0},    {2.5, 0, 0, 0},   {0.5, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         level_.reset();
@@ -155,28 +154,39 @@ TEST_F(Scene03Test, SlidingOverASeatedCreatureExpelsItAndFreesItsHole) {
     ASSERT_TRUE(tickUntil([&] { return s->entitiesTrapped[6] == 0; }, 100));
 }
 
-// A seat in no hole counted none, so freeing it counts none off either.
+// A seat in no hole counted none, so freeing it counts none off either, and the hole another creature
+// holds stays blocked, also when the seat's whole part names that hole.
 TEST_F(Scene03Test, FreeingACreatureSeatedNowhereKeepsTheHoleCount) {
-    auto s = resumed([](Records& r) {
-        r[3]["entity5trapped"] = 9;
-        r[3]["entity7trapped"] = 4;
-    });
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->otvorTrappedTotal, 1);
-    s->entities[5]->setX(420);
-    s->entities[5]->setY(300);
-    const auto at = centre("entity06");
-    touchBegin(at.x - 50, at.y);
-    tick();
-    touchMove(at.x, at.y);
-    tick();
-    touchEnd(at.x, at.y);
-    EXPECT_NE(s->entitiesTrapped[5], 2);
-    EXPECT_EQ(s->entitiesTrapped[7], 2);
-    EXPECT_EQ(s->otvorTrappedTotal, 1);
-    EXPECT_TRUE(s->otvorTrapped[3]);
-    EXPECT_EQ(record(3)["entity5trapped"].toInt(), 0);
-    EXPECT_EQ(record(3)["entity7trapped"].toInt(), 4);
+    struct Case {
+        double nowhere;  // creature 5's seat
+        int held;        // creature 7's hole
+    };
+    for (const Case& c : {Case{9, 4}, Case{2.5, 2}}) {
+        SCOPED_TRACE(c.nowhere);
+        level_.reset();
+        TearDown();
+        SetUp();
+        auto s = resumed([&](Records& r) {
+            r[3]["entity5trapped"] = c.nowhere;
+            r[3]["entity7trapped"] = c.held;
+        });
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->otvorTrappedTotal, 1);
+        s->entities[5]->setX(420);
+        s->entities[5]->setY(300);
+        const auto at = centre("entity06");
+        touchBegin(at.x - 50, at.y);
+        tick();
+        touchMove(at.x, at.y);
+        tick();
+        touchEnd(at.x, at.y);
+        EXPECT_NE(s->entitiesTrapped[5], 2);
+        EXPECT_EQ(s->entitiesTrapped[7], 2);
+        EXPECT_EQ(s->otvorTrappedTotal, 1);
+        EXPECT_TRUE(s->otvorTrapped[size_t(c.held - 1)]);
+        EXPECT_EQ(record(3)["entity5trapped"].toInt(), 0);
+        EXPECT_EQ(record(3)["entity7trapped"].toInt(), c.held);
+    }
 }
 
 // Pushed up at hole 1 from just below it: only creatures 5, 6 and 7 are drawn in and seated.
@@ -373,7 +383,7 @@ class Scene03RoadTest : public Scene03World {
         level_.reset();
         TearDown();
         SetUp();
-        platform::Random::seed(seed);
+        seedRandom(seed);
         arrive(3, 2);
         auto s = scene<Maze>();
         if (!s) return 0;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Level02TestSupport.h"
-#include "platform/utils/Random.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/DataSaver.h"
 #include "verdigrove/level02/scenes/Level02Scene15.h"
@@ -18,7 +17,7 @@ class Scene15Test : public Level02SceneTest {
   protected:
     void SetUp() override {
         Level02SceneTest::SetUp();
-        platform::Random::seed(1515);
+        seedRandom(1515);
     }
     std::shared_ptr<Level02Scene15> resumeWithFunnel(int trychtyr) {
         resume(15, [trychtyr](Records& r) { r[15]["trychtyr"] = trychtyr; });

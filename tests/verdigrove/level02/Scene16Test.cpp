@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Level02TestSupport.h"
-#include "platform/utils/Random.h"
 #include "verdigrove/core/DataSaver.h"
 #include "verdigrove/level02/entities/Scene16Duch.h"
 #include "verdigrove/level02/entities/Scene18PtakLoop.h"
@@ -20,7 +19,7 @@ class Scene16Test : public Level02SceneTest {
   protected:
     void SetUp() override {
         Level02SceneTest::SetUp();
-        platform::Random::seed(1616);
+        seedRandom(1616);
     }
     std::shared_ptr<Level02Scene16> resumeWith(int strasilka, int duchState = 0) {
         resume(16, [=](Records& r) {

@@ -106,6 +106,18 @@ TEST_F(Scene26Test, PulledPastTheBottomTheLeverFiresAndTheGiftGivesTheCard) {
     EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{24, 0}}));
 }
 
+// The frame that asks for scene 24 still runs the per-frame steps: the lever creeps up there too.
+TEST_F(Scene26Test, TheFrameThatLeavesStillLetsTheLeverCreep) {
+    auto s = atLever();
+    ASSERT_TRUE(s);
+    movie()->gotoAndPlay(frameOf("animationEnd") - 1);
+    child("splachovadlo")->setY(200);
+    tick();
+    ASSERT_EQ(movie()->currentFrame(), frameOf("animationEnd"));
+    EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{24, 0}}));
+    EXPECT_EQ(leverY(), 197);
+}
+
 TEST_F(Scene26Test, LeavingMidDragGivesTheMenuBackAndFadesTheWinds) {
     auto s = atLever();
     ASSERT_TRUE(s);

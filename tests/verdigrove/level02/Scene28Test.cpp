@@ -184,6 +184,21 @@ TEST_F(Scene28Test, MoreThanTenTurnsStartTheCarouselAndGiveTheCard) {
     EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{24, 0}}));
 }
 
+// The frame that asks for scene 24 still runs the per-frame steps: the carousel's ring stops at its
+// last frame there too.
+TEST_F(Scene28Test, TheFrameThatLeavesStillStopsTheRing) {
+    auto s = atCrank();
+    ASSERT_TRUE(s);
+    movie()->gotoAndPlay(frameOf("trumpetistaEnd") - 1);
+    auto ring = clip("kolotoc.kruh");
+    ring->gotoAndPlay(99);
+    tick();
+    ASSERT_EQ(movie()->currentFrame(), frameOf("trumpetistaEnd"));
+    EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{24, 0}}));
+    EXPECT_EQ(ring->currentFrame(), 100);
+    EXPECT_FALSE(ring->isPlaying());
+}
+
 TEST_F(Scene28Test, APressWithoutAMoveLeavesARestingCrankAtRest) {
     auto s = atCrank();
     ASSERT_TRUE(s);

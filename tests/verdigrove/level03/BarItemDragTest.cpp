@@ -1,4 +1,4 @@
-// Dragging an item icon out of level 3's bar: the home noted at the start, the bar held open, the
+// Dragging an item icon out of level 3's bar: the home noted at the first drag, the bar held open, the
 // icon under the finger, the drop's box test, and the icon home at teardown whenever a drag started.
 #include <gtest/gtest.h>
 
@@ -97,6 +97,35 @@ TEST_F(BarItemDragTest, AMissGoesHomeAndTeardownPutsTheIconHomeWheneverADragStar
     unused.restore();
     EXPECT_DOUBLE_EQ(icon->x(), 123);
     EXPECT_FALSE(unused.drop(target));
+}
+
+// A miss leaves the icon off its home until its flight back ends; a drag begun before that keeps the
+// home of the first drag, and the teardown puts the icon there. A coordinate of 0 is read again.
+TEST_F(BarItemDragTest, ASecondDragOfAnIconLeftOffItsHomeKeepsTheFirstHome) {
+    struct Case {
+        double homeX, homeY;
+        double secondX, secondY;  // the home the second drag keeps
+    };
+    for (const Case& c : {Case{480.7, -30, 480, -30}, Case{480, 0, 480, 250}}) {
+        SCOPED_TRACE(c.homeY);
+        core::BarItemDrag twice;
+        icon->setX(c.homeX);
+        icon->setY(c.homeY);
+        twice.start(level, "zizala");
+        finger(400, 250);
+        twice.follow();
+        EXPECT_FALSE(twice.drop(target));
+        ASSERT_DOUBLE_EQ(icon->x(), 345);
+        ASSERT_DOUBLE_EQ(icon->y(), 250);
+        twice.start(level, "zizala");
+        EXPECT_DOUBLE_EQ(twice.home().x, c.secondX);
+        EXPECT_DOUBLE_EQ(twice.home().y, c.secondY);
+        finger(200, 100);
+        twice.follow();
+        twice.restore();
+        EXPECT_DOUBLE_EQ(icon->x(), c.secondX);
+        EXPECT_DOUBLE_EQ(icon->y(), c.secondY);
+    }
 }
 
 TEST_F(BarItemDragTest, NoBarOrNoIconStartsNothing) {

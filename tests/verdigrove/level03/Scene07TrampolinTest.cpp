@@ -43,7 +43,7 @@ class Scene07TrampolinTest : public Level03SceneTest {
 };
 
 TEST_F(Scene07TrampolinTest, ATapPlaysTheCreatureAndTheHelpOnlyWhileTheDandelionIsHeld) {
-    for (bool held : {true}) {
+    for (bool held : {true, false}) {
         SCOPED_TRACE(held);
         standWithTheCreature(held);
         tapOn("trampolin.button");

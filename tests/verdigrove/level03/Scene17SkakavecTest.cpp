@@ -9,7 +9,6 @@
 
 #include "Level03TestSupport.h"
 #include "platform/core/Log.h"
-#include "platform/utils/Random.h"
 #include "verdigrove/level03/entities/Scene17Skakavec.h"
 #include "verdigrove/level03/scenes/Level03Scene17.h"
 
@@ -23,7 +22,7 @@ class Scene17SkakavecTest : public Level03SceneTest {
   protected:
     void SetUp() override {
         Level03SceneTest::SetUp();
-        platform::Random::seed(1717);
+        seedRandom(1717);
     }
     std::shared_ptr<Level03Scene17> scene17() const { return scene<Level03Scene17>(); }
     std::shared_ptr<Scene17Skakavec> skakavec() const { return scene17()->skakavec; }

@@ -1,6 +1,7 @@
-// Scene 22's snail on its movie: absent, arriving and at rest; the blower held and tapped; a bubble
-// popped only after its first half second, shaking the creature by its scale and removed five frames
-// later; names of touched objects that are no stored bubble; and a leave with bubbles pending.
+// Scene 22's snail on its movie: absent, arriving and at rest; the blower held and tapped; a seeded
+// bubble's flight; a bubble popped only after its first half second, shaking the creature by its scale and
+// removed five frames later; names of touched objects that are no stored bubble; and a leave with bubbles
+// pending.
 #include <gtest/gtest.h>
 
 #include "Scene22TestSupport.h"
@@ -30,11 +31,29 @@ TEST_F(Scene22SnekTest, ATapBlowsATinyBubbleThatCannotShakeTheCreature) {
     EXPECT_EQ(bubble->name(), "0");
     EXPECT_EQ(playing(Scene22Snek::BLOW_CHANNEL), "scene22mala_bublina");
     EXPECT_NEAR(sounds()->getVolume(Scene22Snek::BLOW_CHANNEL), 0.7, 1e-9);
-    EXPECT_TRUE(platform::TweenMax::isTweening(bubble));
     tick(15);
     sweepOver(0);
     EXPECT_EQ(playing(Scene22Vysatec::POP_CHANNEL), "scene22prasknuti_male_bubliny");
     EXPECT_FALSE(vysatec()->isAnimating);
+}
+
+// The flight's six draws are taken in a fixed order, x before y point by point. From seed 10 the third
+// point is (-51, 69), left of the snail and below it, so the bubble flies off to (-339, 91); drawn y
+// before x the same numbers would send it to (661, -549).
+TEST_F(Scene22SnekTest, ASeededFlightEndsWhereItsDrawsInTheirOrderSendIt) {
+    standInScene22(arrived);
+    auto at = centre("snek.snekBublifuk.bublifuk.button");
+    touchBegin(at.x, at.y);
+    tick(5);
+    seedRandom(10);
+    touchEnd(at.x, at.y);
+    tick();
+    ASSERT_EQ(snek()->bubblesIndex, 1);
+    auto bubble = snek()->blown()[0];
+    EXPECT_TRUE(platform::TweenMax::isTweening(bubble));
+    ASSERT_TRUE(tickUntil([&] { return !platform::TweenMax::isTweening(bubble); }, 300));
+    EXPECT_DOUBLE_EQ(bubble->x(), -339);
+    EXPECT_DOUBLE_EQ(bubble->y(), 91);
 }
 
 TEST_F(Scene22SnekTest, AHoldOf43FramesBlowsTheLargestBubble) {

@@ -9,6 +9,7 @@
 #include "platform/tween/TweenerVars.h"
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
+#include "platform/values/Value.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level02/Level02.h"
 #include "verdigrove/level02/Level02SoundManager.h"
@@ -63,6 +64,14 @@ int degreeIndex(double degrees) {
     return static_cast<int>(std::clamp(degrees, 0.0, 360.0));
 }
 
+// The hole (1 … 4) a stored seat names; 0 for any other value, a fraction included (a seat in no hole).
+int seatHole(const platform::Value& stored) {
+    const double v = stored.toNumber();
+    for (int n = 1; n <= Level02Scene03::HOLES; ++n)
+        if (v == n) return n;
+    return 0;
+}
+
 // The finger's strength, its speed in whole units limited to lo … hi.
 int fingerStrength(double speed, int lo, int hi) {
     return static_cast<int>(std::clamp(std::trunc(speed), static_cast<double>(lo), static_cast<double>(hi)));
@@ -107,11 +116,12 @@ void Level02Scene03::enterSceneHandler(bool moveToNextFrame) {
 void Level02Scene03::restoreTrapped() {
     auto& state = sceneRecord(3);
     for (int i = 0; i < entitiesLength - 1; ++i) {
-        const int hole = state[trappedKey(i)].toInt();
-        if (hole <= 0) continue;
+        const auto& stored = state[trappedKey(i)];
+        if (!(stored.toNumber() > 0)) continue;
         entitiesTrapped[i] = 2;
         aOver(entities[i]->name(), platform::callback(this, &Level02Scene03::entitiesFreeHandler, i));
-        if (hole > HOLES) continue;  // a seat no hole has: seated, but nowhere
+        const int hole = seatHole(stored);
+        if (hole == 0) continue;  // a seat no hole has: seated, but nowhere
         const Hole& h = holes()[hole - 1];
         entities[i]->setX(h.seatX);
         entities[i]->setY(h.seatY);
@@ -397,8 +407,8 @@ void Level02Scene03::entitiesFreeHandler(int index) {
     rOver(entities[index]->name());
     entitiesTrapped[index] = 3;
     auto& state = sceneRecord(3);
-    const int hole = state[trappedKey(index)].toInt();
-    if (hole >= 1 && hole <= HOLES) {
+    const int hole = seatHole(state[trappedKey(index)]);
+    if (hole != 0) {
         const Hole& h = holes()[hole - 1];
         entitiesVelX[index] = h.expelX;
         entitiesVelY[index] = h.expelY;

@@ -40,7 +40,6 @@ void Level02Scene26::partyFrameHandler(platform::Event& event) {
             awardCard("santa");
         } else if (atLabel("animationEnd")) {
             levelAs()->changeScene(24, 0, true, true, 10000);
-            return;
         } else if (atLabel("prichod")) {
             manager->playSound("_prichod", 8);
         } else if (atLabel("smich1")) {

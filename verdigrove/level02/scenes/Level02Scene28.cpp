@@ -72,7 +72,6 @@ void Level02Scene28::partyFrameHandler(platform::Event& event) {
             if (auto pout = findClip<platform::Sprite>("pout1")) disableMouse(pout);
         } else if (atLabel("trumpetistaEnd")) {
             levelAs()->changeScene(24, 0, true, true, 10000);
-            return;
         }
     }
     if (auto crank = findClip("klika"); crank && !_klikaMove) freeCrankStep(*crank);

@@ -195,10 +195,17 @@ void Scene22Snek::mouseUpHandler() {
 }
 
 void Scene22Snek::fly(const std::shared_ptr<platform::MovieClip>& bubble) {
-    platform::Point p1(snekDraw(100, -50), snekDraw(-200, -100));
-    platform::Point p2(p1.x + snekDraw(400, -200), p1.y + snekDraw(400, -200));
-    platform::Point p3(p2.x + snekDraw(400, -200), p2.y + snekDraw(400, -200));
-    platform::Point p4(p3.x >= 1 ? 661 : -339, p3.y >= 1 ? 91 : -549);
+    // One draw a statement, x before y: the path repeats exactly for a seed, whatever the compiler.
+    const double x1 = snekDraw(100, -50);
+    const double y1 = snekDraw(-200, -100);
+    const double dx2 = snekDraw(400, -200);
+    const double dy2 = snekDraw(400, -200);
+    const double dx3 = snekDraw(400, -200);
+    const double dy3 = snekDraw(400, -200);
+    const platform::Point p1(x1, y1);
+    const platform::Point p2(p1.x + dx2, p1.y + dy2);
+    const platform::Point p3(p2.x + dx3, p2.y + dy3);
+    const platform::Point p4(p3.x >= 1 ? 661 : -339, p3.y >= 1 ? 91 : -549);
     tweenTo(bubble, FLIGHT_SECONDS, platform::TweenVars().bezier({p1, p2, p3, p4}).orientToBezier(true));
 }
 
