@@ -14,8 +14,6 @@ namespace verdigrove::level04::scenes {
 
 namespace {
 
-constexpr const char* ROOM_MUSIC = "07podklad_v_mistnosti";
-constexpr double ROOM_MUSIC_FADE_IN = 1;
 constexpr const char* CARD = "opilci";
 
 std::string label(const std::string& member, const char* suffix) {
@@ -58,7 +56,7 @@ void Level04Scene07::enterSceneHandler(bool moveToNextFrame) {
     const std::string state = sceneRecord(HOUSE)["state"].toString();
     if (state.empty()) {
         arriveHouse();
-        startRoomMusic();
+        startHouseMusic();
     } else {
         // The game that ran when the house was left starts again; the room music waits for its end.
         for (const auto& member : MEMBERS) {
@@ -72,11 +70,6 @@ void Level04Scene07::enterSceneHandler(bool moveToNextFrame) {
     }
     listen(platform::Event::FRAME_CONSTRUCTED, &Level04Scene07::partyFrameHandler);
     listen(platform::Event::ENTER_FRAME, &Level04Scene07::enterFrameHandler);
-}
-
-void Level04Scene07::startRoomMusic() {
-    sounds()->fadeInSound(ROOM_MUSIC_FADE_IN, ROOM_MUSIC, Level04SoundManager::HOUSE_MUSIC_CHANNEL,
-                          Level04SoundManager::ENDLESS, false, 1);
 }
 
 // ---- Frames ----
@@ -354,7 +347,7 @@ void Level04Scene07::back(const std::string& character, bool finished) {
         break;
     }
     record["state"] = "";
-    startRoomMusic();
+    startHouseMusic();
 }
 
 void Level04Scene07::closeButtonHandler() {

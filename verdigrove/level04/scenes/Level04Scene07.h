@@ -114,7 +114,6 @@ class Level04Scene07 : public HouseScene, public entities::DreamBubbleHost {
     // The member's running game (null when none), and the member's game dropped.
     std::shared_ptr<entities::DreamBubble> game(const std::string& member) const;
     void dropGame(const std::string& member);
-    void startRoomMusic();
 
     // The frames the drunkards' and the drip's clips showed on the previous pass (0: not yet seen).
     int leftFrame_ = 0;
