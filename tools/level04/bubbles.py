@@ -84,6 +84,13 @@ def _ball(m, sid: str, radius: float, fill: str, alpha: float = 0.6) -> Timeline
     return s
 
 
+def _skin(m, sid: str, radius: float, alpha: float) -> Timeline:
+    """A bubble's skin that the game scales and hides: a clip holding the ball."""
+    s = m.symbol(m.unique_id(sid))
+    s.place(None, _ball(m, sid + "Ball", radius, BUBBLE_FILL, alpha))
+    return s
+
+
 def houba(t: Timeline, at) -> Timeline:
     """The mushroom's game: a pile of bubbles in a funnel to be popped until the mushroom falls through."""
     g = _game(t, "houbaBublina", HOUBA, at)
@@ -148,7 +155,7 @@ def makovice(t: Timeline, at) -> Timeline:
     poppy = g.clip("makovice", 0, 200, art=False)
     poppy.clip("makovice", 0, 0, w=40, h=40, fill="#D35400")
     poppy.clip("makoviceKrok", 0, 0, w=44, h=40, fill="#E67E22")
-    poppy.place("bublina", _ball(m, "makoviceSkin", 40, BUBBLE_FILL, 0.4))
+    poppy.place("bublina", _skin(m, "makoviceSkin", 40, 0.4))
     blower = g.clip("bublifuk", 0, -220, art=False)
     fuk = blower.clip("fuk", 0, 0, frames=BLOW_FRAMES, w=30, h=60, fill="#16A085")
     fuk.place(None, _ball(m, "makoviceBlow", 12, BUBBLE_FILL), 0, 35, at=(10, 17))
@@ -158,7 +165,7 @@ def makovice(t: Timeline, at) -> Timeline:
         g.place(name, plain, 0, -150)
     chicken = g.clip("b4", 0, -150, art=False)
     chicken.clip("kure", 0, 0, w=24, h=24, fill="#F1C40F")
-    chicken.place("bublina", _ball(m, "makoviceChickenSkin", 25, BUBBLE_FILL, 0.5))
+    chicken.place("bublina", _skin(m, "makoviceChickenSkin", 25, 0.5))
     g.clip("b5", 0, -150, art=False).place(None, _ball(m, "makoviceVillain", 25, EVIL_FILL))
     return g
 

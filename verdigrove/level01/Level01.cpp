@@ -7,9 +7,9 @@
 #include "platform/tween/TweenMax.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/CardAward.h"
+#include "verdigrove/core/LevelClasses.h"
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelModel.h"
-#include "verdigrove/core/LevelRegistry.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/MenuHandler.h"
 #include "verdigrove/core/RootApplication.h"
@@ -35,6 +35,8 @@ using platform::TweenMax;
 using platform::TweenVars;
 
 namespace {
+
+using Classes = core::LevelClasses<1, Level01, Level01Model, Level01SoundManager>;
 
 void write(const std::string& line) {
     Console::getInstance()->write(line);
@@ -63,18 +65,12 @@ Level01::Level01() : Level("1"), Inventory() {
 Level01::~Level01() = default;
 
 void Level01::registerLevel() {
-    core::LevelRegistry::add(
-        1, {[] { return std::make_shared<Level01>(); }, [] { return std::make_shared<Level01Model>(); },
-            [] { return Level01SoundManager::instance(); },
-            [](const std::shared_ptr<core::LevelModel>& m) { Level01SoundManager::instance()->init(m); },
-            &sceneTable()});
+    Classes::registerLevel();
 }
 
 platform::Value& Level01::record(size_t index) const {
-    auto& levelModel = platform::deref(model, "Level01 model");
-    if (index >= levelModel.scenes.size())
-        throw platform::RangeError(cat("Level01 model has no record ", index));
-    return levelModel.scenes[index];
+    // Any level model will do: the level reads only its records, never its model's own members.
+    return Classes::record(platform::deref(model, "Level01 model"), index);
 }
 
 std::shared_ptr<platform::MovieClip> Level01::barClip(const std::string& name) const {

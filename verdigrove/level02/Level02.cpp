@@ -7,9 +7,9 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/LevelClasses.h"
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelModel.h"
-#include "verdigrove/core/LevelRegistry.h"
 #include "verdigrove/core/MenuHandler.h"
 #include "verdigrove/core/RootApplication.h"
 #include "verdigrove/core/SceneTable.h"
@@ -54,6 +54,8 @@ using platform::TweenVars;
 
 namespace {
 
+using Classes = core::LevelClasses<2, Level02, Level02Model, Level02SoundManager>;
+
 constexpr int KEY_SLOTS = 5;
 constexpr int MAP_MARKERS = 18;
 constexpr int LAYER_LOOPS = 1000000;
@@ -80,11 +82,7 @@ Level02::Level02() : Level("2"), Inventory(), Map02() {
 Level02::~Level02() = default;
 
 void Level02::registerLevel() {
-    core::LevelRegistry::add(
-        2, {[] { return std::make_shared<Level02>(); }, [] { return std::make_shared<Level02Model>(); },
-            [] { return Level02SoundManager::instance(); },
-            [](const std::shared_ptr<core::LevelModel>& m) { Level02SoundManager::instance()->init(m); },
-            &sceneTable()});
+    Classes::registerLevel();
 }
 
 // ---- Scenes ----
@@ -136,10 +134,8 @@ void Level02::loadScene() {
 }
 
 platform::Value& Level02::record(size_t index) const {
-    auto& levelModel = platform::deref(model, "Level02 model");
-    if (index >= levelModel.scenes.size())
-        throw platform::RangeError(cat("Level02 model has no record ", index));
-    return levelModel.scenes[index];
+    // Any level model will do: the level reads only its records, never its model's own members.
+    return Classes::record(platform::deref(model, "Level02 model"), index);
 }
 
 int Level02::keysFound() const {

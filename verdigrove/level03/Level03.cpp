@@ -6,8 +6,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/LevelClasses.h"
 #include "verdigrove/core/LevelLoader.h"
-#include "verdigrove/core/LevelRegistry.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/MenuHandler.h"
 #include "verdigrove/core/MouseManager.h"
@@ -49,6 +49,8 @@ using platform::TweenMax;
 using platform::TweenVars;
 
 namespace {
+
+using Classes = core::LevelClasses<3, Level03, Level03Model, Level03SoundManager>;
 
 void write(const std::string& line) {
     Console::getInstance()->write(line);
@@ -97,23 +99,15 @@ Level03::Level03() : Level("3"), Inventory(), Map03a(), Map03b() {
 Level03::~Level03() = default;
 
 void Level03::registerLevel() {
-    core::LevelRegistry::add(
-        3, {[] { return std::make_shared<Level03>(); }, [] { return std::make_shared<Level03Model>(); },
-            [] { return Level03SoundManager::instance(); },
-            [](const std::shared_ptr<core::LevelModel>& m) { Level03SoundManager::instance()->init(m); },
-            &sceneTable()});
+    Classes::registerLevel();
 }
 
 Level03Model& Level03::levelModel() const {
-    auto* own = dynamic_cast<Level03Model*>(model.get());
-    if (!own) throw platform::TypeError("Level03 needs a Level03Model");
-    return *own;
+    return Classes::model(model);
 }
 
 platform::Value& Level03::record(size_t index) const {
-    auto& scenes = levelModel().scenes;
-    if (index >= scenes.size()) throw platform::RangeError(cat("Level03 model has no record ", index));
-    return scenes[index];
+    return Classes::record(levelModel(), index);
 }
 
 // ---- Scenes ----

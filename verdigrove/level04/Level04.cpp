@@ -8,8 +8,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/LevelClasses.h"
 #include "verdigrove/core/LevelLoader.h"
-#include "verdigrove/core/LevelRegistry.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/MenuHandler.h"
 #include "verdigrove/core/MouseManager.h"
@@ -23,6 +23,7 @@
 #include "verdigrove/level04/scenes/Level04Scene04.h"
 #include "verdigrove/level04/scenes/Level04Scene05.h"
 #include "verdigrove/level04/scenes/Level04Scene06.h"
+#include "verdigrove/level04/scenes/Level04Scene07.h"
 
 namespace verdigrove::level04 {
 
@@ -32,6 +33,8 @@ using platform::TweenMax;
 using platform::TweenVars;
 
 namespace {
+
+using Classes = core::LevelClasses<4, Level04, Level04Model, Level04SoundManager>;
 
 void write(const std::string& line) {
     Console::getInstance()->write(line);
@@ -59,23 +62,15 @@ Level04::Level04() : Level("4"), Inventory(), Map04() {
 Level04::~Level04() = default;
 
 void Level04::registerLevel() {
-    core::LevelRegistry::add(
-        4, {[] { return std::make_shared<Level04>(); }, [] { return std::make_shared<Level04Model>(); },
-            [] { return Level04SoundManager::instance(); },
-            [](const std::shared_ptr<core::LevelModel>& m) { Level04SoundManager::instance()->init(m); },
-            &sceneTable()});
+    Classes::registerLevel();
 }
 
 Level04Model& Level04::levelModel() const {
-    auto* own = dynamic_cast<Level04Model*>(model.get());
-    if (!own) throw platform::TypeError("Level04 needs a Level04Model");
-    return *own;
+    return Classes::model(model);
 }
 
 platform::Value& Level04::record(size_t index) const {
-    auto& scenes = levelModel().scenes;
-    if (index >= scenes.size()) throw platform::RangeError(cat("Level04 model has no record ", index));
-    return scenes[index];
+    return Classes::record(levelModel(), index);
 }
 
 // ---- Scenes ----
@@ -90,6 +85,7 @@ const core::SceneTable& Level04::sceneTable() {
         {4, core::SceneTable::of<scenes::Level04Scene04>()},
         {5, core::SceneTable::of<scenes::Level04Scene05>()},
         {6, core::SceneTable::of<scenes::Level04Scene06>()},
+        {7, core::SceneTable::of<scenes::Level04Scene07>()},
     };
     return table;
 }

@@ -12,8 +12,6 @@
 //   auto game = startGame<entities::Scene07HoubaBublina>();
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,33 +35,17 @@ class DreamBubbleTest : public Level04SceneTest {
 
     void SetUp() override {
         Level04SceneTest::SetUp();
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "vg-bubbles-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        const fs::path data = fs::path(VG_SOURCE_DIR) / "data";
-        // Copies: the data directory keeps out what lies outside it, links included.
-        for (const char* folder : {"sound/04", "sound/core", "core"}) {
-            fs::create_directories(dir_ / folder);
-            fs::copy(data / folder, dir_ / folder, fs::copy_options::recursive);
-        }
-        fs::create_directories(dir_ / "04");
+        ASSERT_NO_FATAL_FAILURE(data_.create("vg-bubbles"));
         platform::MovieBuilder b("fixture house 7");
         buildGame(b);
         BubbleHouse::placeGame(b, gameClip());
-        b.writeFile((dir_ / "04" / "4_07.movie.json").string());
-        platform::File::setDataDirectory(dir_);
+        b.writeFile((data_.movies() / "4_07.movie.json").string());
         VisitLevel04::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
             return id == HOUSE ? std::make_shared<BubbleHouse>() : nullptr;
         };
         auto entry = *core::LevelRegistry::find(4);
         entry.scenes = &houses();
         core::LevelRegistry::add(4, entry);
-    }
-    void TearDown() override {
-        Level04SceneTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     static const core::SceneTable& houses() {
         static const core::SceneTable table{{HOUSE, core::SceneTable::of<BubbleHouse>()}};
@@ -84,7 +66,7 @@ class DreamBubbleTest : public Level04SceneTest {
         return clip(gameClip() + "." + path);
     }
 
-    std::filesystem::path dir_;
+    FixtureDataDirectory data_;
 };
 
 }  // namespace verdigrove::level04::testing

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -52,19 +51,9 @@ class HouseSceneTest : public Level04SceneTest {
   protected:
     void SetUp() override {
         Level04SceneTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "vg-houses-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        const fs::path data = fs::path(VG_SOURCE_DIR) / "data";
-        // Copies: the data directory keeps out what lies outside it, links included.
-        for (const char* folder : {"sound/04", "sound/core", "core"}) {
-            fs::create_directories(dir_ / folder);
-            fs::copy(data / folder, dir_ / folder, fs::copy_options::recursive);
-        }
-        fs::create_directories(dir_ / "04");
+        ASSERT_NO_FATAL_FAILURE(data_.create("vg-houses"));
         for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n)
-            writeHouseMovie(n, dir_ / "04" / platform::cat("4_", n < 10 ? "0" : "", n, ".movie.json"));
-        platform::File::setDataDirectory(dir_);
+            writeHouseMovie(n, data_.movies() / platform::cat("4_", n < 10 ? "0" : "", n, ".movie.json"));
         VisitLevel04::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
             if (id < HouseValues::FIRST || id > HouseValues::LAST) return nullptr;
             return std::make_shared<HouseScene>(id);
@@ -82,11 +71,6 @@ class HouseSceneTest : public Level04SceneTest {
                                             {5, house(5)}, {6, house(6)},   {7, house(7)},   {8, house(8)},
                                             {9, house(9)}, {10, house(10)}, {11, house(11)}, {12, house(12)}};
         return table;
-    }
-    void TearDown() override {
-        Level04SceneTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     std::shared_ptr<HouseScene> house() const { return scene<HouseScene>(); }
@@ -113,7 +97,7 @@ class HouseSceneTest : public Level04SceneTest {
         return channels;
     }
 
-    fs::path dir_;
+    FixtureDataDirectory data_;
 };
 
 TEST_F(HouseSceneTest, EveryHouseRestsOpensItsDoorAndLeavesForTheSquareWithItsValues) {

@@ -12,9 +12,16 @@
 //
 // Records are prepared with the helpers below, e.g.
 //   resume(3, [](Records& r) { hold(r, "penizek"); chickensHome(r, 5); });
+//
+// A test on fixture movies of its own reads them from a FixtureDataDirectory (below).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../core/SceneVisitTest.h"
+#include "platform/files/File.h"
 #include "platform/values/Text.h"
 #include "verdigrove/level04/Level04.h"
 #include "verdigrove/level04/Level04Model.h"
@@ -25,6 +32,46 @@ namespace verdigrove::level04::testing {
 using Level04SceneTest = core::testing::SceneVisitTest<Level04, Level04Model, Level04SoundManager, 4>;
 using VisitLevel04 = core::testing::VisitLevel<Level04>;
 using Records = std::vector<platform::Value>;
+
+// A data directory of a test's own, for fixture movies in place of the game's: the game's level-4
+// sounds, shared sounds and embedded art copied in, and an empty "04" where the test writes its
+// movies. The game reads its data from here once it is made; it is removed with the object. In SetUp:
+//
+//   ASSERT_NO_FATAL_FAILURE(data_.create("vg-houses"));
+//   b.writeFile((data_.movies() / "4_07.movie.json").string());
+class FixtureDataDirectory {
+  public:
+    FixtureDataDirectory() = default;
+    FixtureDataDirectory(const FixtureDataDirectory&) = delete;
+    FixtureDataDirectory& operator=(const FixtureDataDirectory&) = delete;
+    ~FixtureDataDirectory() {
+        if (dir_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // A new directory "<stem>-XXXXXX" in the system's temporary folder, made the data directory.
+    void create(const std::string& stem) {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        const fs::path data = fs::path(VG_SOURCE_DIR) / "data";
+        // Copies: the data directory keeps out what lies outside it, links included.
+        for (const char* folder : {"sound/04", "sound/core", "core"}) {
+            fs::create_directories(dir_ / folder);
+            fs::copy(data / folder, dir_ / folder, fs::copy_options::recursive);
+        }
+        fs::create_directories(movies());
+        platform::File::setDataDirectory(dir_);
+    }
+
+    // Level 4's movie folder ("04").
+    std::filesystem::path movies() const { return dir_ / "04"; }
+
+  private:
+    std::filesystem::path dir_;
+};
 
 // The record that keeps an item of the bar ("penizek", "banka", "vejce", "bonzai", "dyne", "modla").
 inline int itemRecord(const std::string& item) {
