@@ -69,7 +69,9 @@ def build(m: Movie) -> None:
     t.hotspot("kureButton", ALTAR[0] - KURE_BOX[0] / 2, ALTAR[1] - KURE_BOX[1] + 40, *KURE_BOX)
     # The worshippers kneel in the room with the idol on the altar, and while the party walks out.
     t.clip("uctivaci", 200, 470, at=(novy, novy + WALK), w=220, h=80, fill="#5C6BC0")
-    knez = t.clip("knezOdchod", 700, 360, frames=KNEZ_FRAMES, w=80, h=160, fill="#37474F")
+    # The priest walks off from the gift's rest, while the party stands there or walks out.
+    knez = t.clip("knezOdchod", 700, 360, frames=KNEZ_FRAMES, at=(last, walk_end), w=80, h=160,
+                  fill="#37474F")
     knez.stop(KNEZ_FRAMES)
     x = CURTAIN_X
     for name in CURTAIN_TOP:

@@ -203,6 +203,11 @@ TEST_F(Level04Scene10Test, TheIdolOnTheChickenGivesTheChickenAndTheCardOnce) {
     tick(3);
     EXPECT_EQ(global()["cardIndex"].toInt(), index + 1);
     EXPECT_FALSE(barIcon("modla")->visible());
+    // The priest walks off, his steps fading at his last one, and he is parked there.
+    auto knez = clip("knezOdchod");
+    ASSERT_TRUE(tickUntil([&] { return knez->currentFrame() == Level04Scene10::KNEZ_GONE; }, 260));
+    tick(2);
+    EXPECT_EQ(knez->currentFrame(), Level04Scene10::KNEZ_GONE);
     // The door leads on from the gift's rest; the party has now left once with the idol placed.
     EXPECT_EQ(leave(), (std::vector<std::pair<int, int>>{{22, 10}}));
     EXPECT_TRUE(at("D10-oltar02end2"));
