@@ -24,6 +24,7 @@
 #include "verdigrove/level04/scenes/Level04Scene05.h"
 #include "verdigrove/level04/scenes/Level04Scene06.h"
 #include "verdigrove/level04/scenes/Level04Scene07.h"
+#include "verdigrove/level04/scenes/Level04Scene12.h"
 
 namespace verdigrove::level04 {
 
@@ -86,6 +87,7 @@ const core::SceneTable& Level04::sceneTable() {
         {5, core::SceneTable::of<scenes::Level04Scene05>()},
         {6, core::SceneTable::of<scenes::Level04Scene06>()},
         {7, core::SceneTable::of<scenes::Level04Scene07>()},
+        {12, core::SceneTable::of<scenes::Level04Scene12>()},
     };
     return table;
 }
