@@ -170,6 +170,21 @@ TEST_F(Level04Scene12Test, TheJarDraggedOntoItsTargetIsTakenWithTheCardAndTheSle
     EXPECT_EQ(level()->heldChanges, square());
 }
 
+// A card found before is not awarded again; the sleeper's loop starts all the same.
+TEST_F(Level04Scene12Test, TheJarSequenceWithTheCardFoundAwardsNothingAndStillStartsTheSleepersLoop) {
+    atRest("D12", [](Records& r) { r.at(HOUSE12)["skrin"] = 1; });
+    card("spac") = 1;
+    global()["cardIndex"] = 1;
+    global()["lastCard"] = "";
+    const auto way = wayToTarget();
+    dragJar(way.x, way.y);
+    ASSERT_TRUE(tickUntil([&] { return at("D12B"); }, 80));
+    EXPECT_EQ(card("spac").toInt(), 1);
+    EXPECT_EQ(global()["cardIndex"].toInt(), 1);
+    EXPECT_EQ(global()["lastCard"].toString(), "");
+    EXPECT_EQ(playing(Level04Scene12::CHICKEN_CHANNEL), "12kure_spi");
+}
+
 TEST_F(Level04Scene12Test, ATapOnTheJarPutsItBackAtOnceAndAReleaseElsewhereGlidesHome) {
     atRest("D12", [](Records& r) { r.at(HOUSE12)["skrin"] = 1; });
     dragJar(2, -2);
