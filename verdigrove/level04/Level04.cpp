@@ -25,6 +25,7 @@
 #include "verdigrove/level04/scenes/Level04Scene06.h"
 #include "verdigrove/level04/scenes/Level04Scene07.h"
 #include "verdigrove/level04/scenes/Level04Scene10.h"
+#include "verdigrove/level04/scenes/Level04Scene12.h"
 
 namespace verdigrove::level04 {
 
@@ -88,6 +89,7 @@ const core::SceneTable& Level04::sceneTable() {
         {6, core::SceneTable::of<scenes::Level04Scene06>()},
         {7, core::SceneTable::of<scenes::Level04Scene07>()},
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
+        {12, core::SceneTable::of<scenes::Level04Scene12>()},
     };
     return table;
 }
