@@ -16,9 +16,11 @@ if ((${#targets[@]} == 0)); then
   targets=(save_fuzzer movie_fuzzer film_header_fuzzer mp3_fuzzer input_script_fuzzer)
 fi
 BUILD=${FUZZ_BUILD_DIR:-build/fuzz}
+# No precompiled headers: clang writes absolute paths into them, so every unit using one would miss the
+# compiler cache in a clone in another folder.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DVERDIGROVE_FUZZ=ON -DVERDIGROVE_TESTS=OFF -DVERDIGROVE_WERROR=ON \
-  -DCMAKE_UNITY_BUILD=ON >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DVERDIGROVE_PCH=OFF >/dev/null
 cmake --build "$BUILD" --target "${targets[@]}" -j "${JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
