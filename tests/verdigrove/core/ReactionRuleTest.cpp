@@ -24,7 +24,7 @@ using verdigrove::core::testing::SceneWorld;
 namespace {
 
 // Stage points: inside "button5"; the prop's "button".
-constexpr double X5 = 850, Y5 = 340, XBUTTON = 650, YBUTTON = 140;
+constexpr double kRuleX5 = 850, kRuleY5 = 340, kRuleXButton = 650, kRuleYButton = 140;
 
 // What a reaction at a standing frame does, scene or prop alike: it arms a tap and an end handler and
 // starts a sound once per arrival; a tap stops the movie on the same frame again.
@@ -153,12 +153,12 @@ TEST_F(ReactionRuleTest, ASceneReactsAtOnceAndOnTheNextFrameWithOneRegistrationA
     // nested run (the frame did not change), one run on the next frame, a new arrival.
     scene->log.runs.clear();
     scene->log.arrivals.clear();
-    SceneWorld::tap(X5, Y5);
+    SceneWorld::tap(kRuleX5, kRuleY5);
     SceneWorld::tick(2);
     EXPECT_EQ(scene->log.taps, 1);
     EXPECT_EQ(scene->log.arrivals, std::vector<bool>{true});
     EXPECT_EQ(soundsPlaying(), 2u);
-    SceneWorld::tap(X5, Y5);
+    SceneWorld::tap(kRuleX5, kRuleY5);
     EXPECT_EQ(scene->log.taps, 2);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ReactionRuleTest, APropRestingOnAnUnlabelledFrameFollowsTheSameRule) {
     EXPECT_EQ(log.arrivals, (std::vector<bool>{true, false}));
     EXPECT_EQ(soundsPlaying(), 1u);
     log.arrivals.clear();
-    SceneWorld::tap(XBUTTON, YBUTTON);
+    SceneWorld::tap(kRuleXButton, kRuleYButton);
     SceneWorld::tick(2);
     EXPECT_EQ(log.taps, 1);
     EXPECT_EQ(log.arrivals, std::vector<bool>{true});

@@ -67,9 +67,11 @@ class HouseSceneTest : public Level04SceneTest {
         const auto house = [](int n) -> core::SceneTable::Maker {
             return [n] { return std::make_shared<HouseScene>(n); };
         };
-        static const core::SceneTable table{{1, house(1)}, {2, house(2)},   {3, house(3)},   {4, house(4)},
-                                            {5, house(5)}, {6, house(6)},   {7, house(7)},   {8, house(8)},
-                                            {9, house(9)}, {10, house(10)}, {11, house(11)}, {12, house(12)}};
+        static const core::SceneTable table{
+            {1, house(1)},   {2, house(2)},   {3, house(3)},   {4, house(4)},   {5, house(5)},
+            {6, house(6)},   {7, house(7)},   {8, house(8)},   {9, house(9)},   {10, house(10)},
+            {11, house(11)}, {12, house(12)}, {13, house(13)}, {14, house(14)}, {15, house(15)},
+            {16, house(16)}, {17, house(17)}};
         return table;
     }
 

@@ -107,6 +107,18 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     h12.removeDoorTap = false;
     h12.fadeChannels = channels(10, 15);
     h12.fadeTime = 0.1;
+
+    // House 13.
+    row(13).doorSound = "13vstup_a_vystup";
+
+    // House 14.
+
+    // House 15.
+
+    // House 16.
+
+    // House 17.
+
     return h;
 }
 

@@ -7,7 +7,7 @@ namespace verdigrove::level04::scenes {
 
 // What sets one house of the town apart in the pattern all houses share (HouseScene): its door, its
 // music, its door sound and which channels it fades or stops when the party leaves. One row per house
-// 1 … 12; `of(n)` answers a house's row (a RangeError outside 1 … 12).
+// 1 … 17; `of(n)` answers a house's row (a RangeError outside 1 … 17).
 struct HouseValues {
     // One sound started on entry: faded in over 1 s (`fadeIn`) or started at once, looped endlessly,
     // at `volume`.
@@ -49,9 +49,9 @@ struct HouseValues {
     double fadeTime = 0.3;
 
     static const HouseValues& of(int house);
-    // The houses with a row: 1 … 12.
+    // The houses with a row: 1 … 17.
     static constexpr int FIRST = 1;
-    static constexpr int LAST = 12;
+    static constexpr int LAST = 17;
 };
 
 }  // namespace verdigrove::level04::scenes
