@@ -5,7 +5,10 @@
 // and the machine's one-frame jump of the room ended with the room.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -375,6 +378,86 @@ TEST_F(Level04Scene08Test, TheTeardownStopsTheMusicAndFadesTheRains) {
     EXPECT_EQ(house()->stork(), nullptr);
     advance(0.5);
     EXPECT_EQ(playing(Scene08Automat::RAIN2_CHANNEL), "");
+}
+
+// The walk out takes the coins of the bar and the chicken's tap with it.
+TEST_F(Level04Scene08Test, TheWalkOutTakesTheCoinsAndTheChickenAlong) {
+    restAt8(house8(0, 20, 0, 1));
+    level()->holdChanges = true;
+    tapOn("dvereButton");
+    coinIntoMachine(1);
+    EXPECT_EQ(machine()->isDraggingMince, "");
+    EXPECT_EQ(clip("automat")->currentFrame(), 1);
+
+    TearDown();
+    SetUp();
+    restAt8(house8(3, 20, 1), "D08-rozcesti02");
+    level()->holdChanges = true;
+    tapOn("dvereButton");
+    tapOn("body");
+    EXPECT_EQ(record(1)["kure12"].toInt(), 1) << "no take on the way out";
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 40));
+    EXPECT_EQ(automat(), 3);
+}
+
+// The chicken hidden in the machine peeks out under the finger and always finishes its cycle.
+TEST_F(Level04Scene08Test, TheHiddenChickenPeeksOutUnderTheFinger) {
+    restAt8(house8(0, 20));
+    auto hidden = clip("automat.kureSchovane");
+    const auto over = centre("automat.kureSchovane.button");
+    touchBegin(480, 580);
+    tick();
+    touchMove(over.x, over.y);
+    ASSERT_TRUE(tickUntil([&] { return hidden->currentFrame() == Scene08Automat::KURE_OUT; }, 10));
+    tick(3);
+    EXPECT_EQ(hidden->currentFrame(), Scene08Automat::KURE_OUT) << "it holds while the finger stays";
+    touchMove(480, 580);
+    tick();
+    EXPECT_EQ(machine()->kureSchovaneOver, 2);
+    ASSERT_TRUE(tickUntil([&] { return !hidden->isPlaying(); }, 40));
+    EXPECT_EQ(hidden->currentFrame(), 1);
+    EXPECT_EQ(machine()->kureSchovaneOver, 0);
+    touchEnd(480, 580);
+    tick();
+}
+
+// A movie without the chicken's clip and without the door: the machine still runs to its end, no
+// chicken shows and the door stays shut, and nothing fails on the way.
+class Level04Scene08BareMovieTest : public Level04Scene08Test {
+  protected:
+    void SetUp() override {
+        Level04Scene08Test::SetUp();
+        ASSERT_NO_FATAL_FAILURE(data_.create("vg-house08"));
+        std::ifstream in(std::filesystem::path(VG_SOURCE_DIR) / "data" / "04" / "4_08.movie.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string movie = text.str();
+        for (const std::string name : {"body", "dvereButton"}) {
+            const std::string key = "\"name\": \"" + name + "\"";
+            const auto at = movie.find(key);
+            ASSERT_NE(at, std::string::npos) << name;
+            movie.replace(at, key.size(), "\"name\": \"" + name + "Gone\"");
+        }
+        std::ofstream(data_.movies() / "4_08.movie.json") << movie;
+    }
+    FixtureDataDirectory data_;
+};
+
+TEST_F(Level04Scene08BareMovieTest, TheMachineRunsToItsEndWithoutChickenOrDoor) {
+    platform::LogCapture log;
+    resume(8, house8(2, 20, 0, 1));
+    ASSERT_NE(house(), nullptr);
+    ASSERT_EQ(child("body"), nullptr);
+    tick(3);
+    EXPECT_FALSE(house()->travelButtonsAllowed());
+    coinIntoMachine(1);
+    ASSERT_TRUE(tickUntil([&] { return machineAt("state3"); }, 120));
+    tick(2);
+    EXPECT_EQ(automat(), 3);
+    EXPECT_EQ(record(1)["kure12"].toInt(), 1);
+    EXPECT_TRUE(at("D08-rozcesti02"));
+    EXPECT_FALSE(house()->travelButtonsAllowed());
+    EXPECT_EQ(countPrefix(log, "Uncaught error"), 0u);
 }
 
 }  // namespace

@@ -74,9 +74,11 @@ void Level04Scene08::enterSceneHandler(bool moveToNextFrame) {
     // After the arrival's frame: the machine, then the stork, each set up from the house's record.
     automat = createEntity<entities::Scene08Automat>();
     cap = createEntity<entities::Scene08Cap>();
-    auto body = clip("body");
-    body->stop();
-    body->setVisible(chicken() == 1);
+    // A movie without the chicken's clip shows no chicken to take (nor fails for it).
+    if (auto body = findClip("body")) {
+        body->stop();
+        body->setVisible(chicken() == 1);
+    }
     listen(platform::Event::FRAME_CONSTRUCTED, &Level04Scene08::partyFrameHandler);
     listen(platform::Event::ENTER_FRAME, &Level04Scene08::enterFrameHandler);
 }
@@ -126,16 +128,19 @@ bool Level04Scene08::reactToLabel() {
 
 void Level04Scene08::fEnter() {
     HouseScene::fEnter();
-    if (chicken() == 1) aClick("body", &Level04Scene08::bodyHandler);
+    if (chicken() == 1 && findClip("body")) aClick("body", &Level04Scene08::bodyHandler);
 }
 
 void Level04Scene08::allowDvere() {
-    if (restLabel().empty()) return;
+    // Without a door in the movie the party stays.
+    if (restLabel().empty() || !findChild(houseValues().door)) return;
     HouseScene::allowDvere();
 }
 
 void Level04Scene08::bodyVisible() {
-    clip<platform::DisplayObject>("body")->setVisible(true);
+    auto body = findClip<platform::DisplayObject>("body");
+    if (!body) return;
+    body->setVisible(true);
     aClick("body", &Level04Scene08::bodyHandler);
 }
 
