@@ -349,6 +349,24 @@ TEST_F(Level04Scene08Test, AFinishedMachineLeavesTheFloorCoinAlone) {
     EXPECT_EQ(clip("automat.minceZem")->currentFrame(), 1);
 }
 
+// A coin still carried once the machine has let the chicken out, or is gone, stays in the bar: the
+// machine does not start over.
+TEST_F(Level04Scene08Test, AFinishedMachineTakesNoMoreCoins) {
+    for (int stage : {3, 4}) {
+        SCOPED_TRACE(stage);
+        TearDown();
+        SetUp();
+        restAt8(house8(stage, 20, 20, 1), stage == 3 ? "D08-rozcesti02" : "D08-rozcesti03");
+        EXPECT_TRUE(coinIcon(1)->visible());
+        coinIntoMachine(1);
+        tick(40);
+        EXPECT_EQ(automat(), stage);
+        EXPECT_EQ(coin(2), Level04Model::HELD);
+        EXPECT_TRUE(coinIcon(1)->visible());
+        EXPECT_TRUE(house()->travelButtonsAllowed());
+    }
+}
+
 // The room's jump to "D08-rozcesti02", due one frame after the chicken is let out, ends with the room.
 TEST_F(Level04Scene08Test, LeavingWhileTheRoomsJumpIsPendingEndsIt) {
     restAt8(house8(2, 20, 0, 1));

@@ -32,6 +32,8 @@ constexpr double AUTOMAT_FIRST_RAIN_FADE_OUT = 2.0;
 constexpr double AUTOMAT_RAIN_FADE_OUT = 1.0;
 constexpr double AUTOMAT_TEARDOWN_FADE = 0.2;
 constexpr double AUTOMAT_COIN_HOME_TIME = 0.5;
+// The released chicken's channel, faded with the machine's rains when the room is left.
+constexpr int AUTOMAT_CHICKEN_CHANNEL = 10;
 // The finger holds a dragged coin this far right of its left edge.
 constexpr double AUTOMAT_COIN_GRIP = 55;
 // The bar: in and held while a coin is dragged, in and out again after the drop.
@@ -157,6 +159,9 @@ void Scene08Automat::initAutomat(bool gotoThere) {
 }
 
 void Scene08Automat::armCoinIcons() {
+    // A machine past its last coin takes none: a coin dropped on it would play it on from its end,
+    // round to its first stop, and spend the coin.
+    if (stage() > LAST_COIN_STAGE) return;
     for (int n = 1; n <= COIN_ICONS; ++n) {
         const std::string name = cat("mince0", n);
         auto icon = coinIcon(name);
@@ -211,11 +216,11 @@ void Scene08Automat::minceZemHandler() {
 
 void Scene08Automat::minceDragStartHandler() {
     if (!isDraggingMince.empty()) return;
+    auto icon = coinIcon(MouseManager::name);
+    if (!icon) return;
     rClick("minceButton");
     for (int n = 1; n <= COIN_ICONS; ++n)
         rObjectivesClick(cat("mince.mince0", n));
-    auto icon = coinIcon(MouseManager::name);
-    if (!icon) return;
     isDraggingMince = MouseManager::name;
     itemX = static_cast<int>(icon->x());
     itemY = static_cast<int>(icon->y());
@@ -446,7 +451,7 @@ void Scene08Automat::exitSceneHandler() {
         }
     }
     auto manager = automatSounds();
-    for (int channel : {10, RAIN1_CHANNEL, RAIN2_CHANNEL, RAIN3_CHANNEL})
+    for (int channel : {AUTOMAT_CHICKEN_CHANNEL, RAIN1_CHANNEL, RAIN2_CHANNEL, RAIN3_CHANNEL})
         manager->fadeOutMusic(AUTOMAT_TEARDOWN_FADE, channel, true);
 }
 
