@@ -25,6 +25,7 @@
 #include "verdigrove/level04/scenes/Level04Scene06.h"
 #include "verdigrove/level04/scenes/Level04Scene07.h"
 #include "verdigrove/level04/scenes/Level04Scene10.h"
+#include "verdigrove/level04/scenes/Level04Scene11.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
 
 namespace verdigrove::level04 {
@@ -89,6 +90,7 @@ const core::SceneTable& Level04::sceneTable() {
         {6, core::SceneTable::of<scenes::Level04Scene06>()},
         {7, core::SceneTable::of<scenes::Level04Scene07>()},
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
+        {11, core::SceneTable::of<scenes::Level04Scene11>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
     };
     return table;
