@@ -1,5 +1,6 @@
 #include "verdigrove/level04/scenes/Level04Scene11.h"
 
+#include <array>
 #include <utility>
 
 #include "platform/display/Sprite.h"
@@ -19,6 +20,11 @@ namespace {
 // The pumpkin comes from house 9's record.
 constexpr int KITCHEN_PUMPKIN_RECORD = 9;
 constexpr const char* KITCHEN_HIDING_KEYS[] = {"kastrol1", "kastrol2", "skritek", "skritekPostel"};
+
+template <class P>
+std::shared_ptr<entities::Scene11Prop> kitchenProp(const std::shared_ptr<P>& prop) {
+    return prop;
+}
 
 }  // namespace
 
@@ -66,11 +72,8 @@ void Level04Scene11::enterSceneHandler(bool moveToNextFrame) {
 // ---- Frames ----
 
 void Level04Scene11::partyFrameHandler(platform::Event& event) {
-    for (const auto& prop : {std::static_pointer_cast<core::entities::Entity>(kastrol1),
-                             std::static_pointer_cast<core::entities::Entity>(kastrol2),
-                             std::static_pointer_cast<core::entities::Entity>(skritek),
-                             std::static_pointer_cast<core::entities::Entity>(skritekPostel),
-                             std::static_pointer_cast<core::entities::Entity>(skrinka)})
+    // The props first, each on its own clip, in the order they were made.
+    for (const auto& prop : props())
         if (prop) prop->movieFrameExecutor();
     if (frameStep() && reactToLabel()) return;
     if (auto chicken = findClip("kure"); chicken && chicken->currentFrame() == KURE_LAST_FRAME)
@@ -156,11 +159,9 @@ void Level04Scene11::checkSkritek() {
 void Level04Scene11::dvereButtonHandler() {
     rClick("kamnaButton", platform::Callback{}, true);
     dyneDrag->disarm();
-    if (skrinka) skrinka->removeButton();
-    if (kastrol1) kastrol1->removeButton();
-    if (kastrol2) kastrol2->removeButton();
-    if (skritekPostel) skritekPostel->removeButton();
-    if (skritek) skritek->removeButton();
+    for (const auto& prop : {kitchenProp(skrinka), kitchenProp(kastrol1), kitchenProp(kastrol2),
+                             kitchenProp(skritekPostel), kitchenProp(skritek)})
+        if (prop) prop->removeButton();
     leaveHouse();
 }
 
@@ -173,16 +174,18 @@ void Level04Scene11::removeListeners() {
 }
 
 void Level04Scene11::removeProps() {
-    if (kastrol1) kastrol1->exitSceneHandler();
+    for (const auto& prop : props())
+        if (prop) prop->exitSceneHandler();
     kastrol1 = nullptr;
-    if (kastrol2) kastrol2->exitSceneHandler();
     kastrol2 = nullptr;
-    if (skritek) skritek->exitSceneHandler();
     skritek = nullptr;
-    if (skritekPostel) skritekPostel->exitSceneHandler();
     skritekPostel = nullptr;
-    if (skrinka) skrinka->exitSceneHandler();
     skrinka = nullptr;
+}
+
+std::array<std::shared_ptr<entities::Scene11Prop>, 5> Level04Scene11::props() const {
+    return {kitchenProp(kastrol1), kitchenProp(kastrol2), kitchenProp(skritek), kitchenProp(skritekPostel),
+            kitchenProp(skrinka)};
 }
 
 }  // namespace verdigrove::level04::scenes

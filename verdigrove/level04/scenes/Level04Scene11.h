@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ class InventoryItemDrag;
 }
 
 namespace verdigrove::level04::entities {
+class Scene11Prop;
 class Scene11Kastrol1;
 class Scene11Kastrol2;
 class Scene11Skritek;
@@ -72,6 +74,8 @@ class Level04Scene11 : public HouseScene {
     void dyneUseHit();
     void dyneObjectiveHandler();
     void removeProps();
+    // The five props in the order they are made and stepped.
+    std::array<std::shared_ptr<entities::Scene11Prop>, 5> props() const;
     bool chickenWon() const;
     int pumpkin() const;
 
