@@ -24,6 +24,7 @@
 #include "verdigrove/level04/scenes/Level04Scene05.h"
 #include "verdigrove/level04/scenes/Level04Scene06.h"
 #include "verdigrove/level04/scenes/Level04Scene07.h"
+#include "verdigrove/level04/scenes/Level04Scene09.h"
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
 
@@ -88,6 +89,7 @@ const core::SceneTable& Level04::sceneTable() {
         {5, core::SceneTable::of<scenes::Level04Scene05>()},
         {6, core::SceneTable::of<scenes::Level04Scene06>()},
         {7, core::SceneTable::of<scenes::Level04Scene07>()},
+        {9, core::SceneTable::of<scenes::Level04Scene09>()},
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
     };
