@@ -123,7 +123,6 @@ def build(m: Movie) -> None:
     klec = _box(t, "klec", *KLEC, 80, 70, fill="#7E5109")
     _box(klec, "kure", 0, 5, 40, 36, fill="#F4D03F")
     _box(klec, "kaslani", 0, -20, 40, 20, frames=KLEC_COUGH_FRAMES, fill="#FDEBD0").stop(1)
-    t.hotspot("kureButton", *KURE_BUTTON, label="kureButton (cage)")
 
     for name, x in PARTY.items():
         _box(t, name, x, PARTY_Y, 26, 26, fill="#8E5572")
@@ -140,6 +139,8 @@ def build(m: Movie) -> None:
     for name, x in PARTY.items():
         _box(t, f"{name}Anim", x, PARTY_Y - 60, 24, 24, frames=TAKE_FRAMES, at=take_at,
              fill="#D7BDE2").stop(TAKE_FRAMES)
+    # Over the take's clips: the cage stays tappable while the take plays.
+    t.hotspot("kureButton", *KURE_BUTTON, label="kureButton (cage)")
 
     _porter(m, t)
 
