@@ -17,12 +17,12 @@ namespace {
 using entities::Scene09Nosic;
 using scenes::Level04Scene09;
 
-constexpr int HOUSE09 = 9;
-
 class Scene09NosicTest : public Level04SceneTest {
   protected:
     void visit(int dyne) {
-        ASSERT_NE(resume(HOUSE09, [dyne](Records& r) { r.at(HOUSE09)["dyne"] = dyne; }), nullptr);
+        ASSERT_NE(
+            resume(Scene09Nosic::HOUSE, [dyne](Records& r) { r.at(Scene09Nosic::HOUSE)["dyne"] = dyne; }),
+            nullptr);
         ASSERT_NE(house(), nullptr);
         ASSERT_NE(house()->nosic, nullptr);
         level()->holdChanges = true;
@@ -36,7 +36,7 @@ class Scene09NosicTest : public Level04SceneTest {
     void porterTo(const std::string& label) {
         ASSERT_TRUE(tickUntil([&] { return porterAt(label); }, 200));
     }
-    platform::Value& dyne() const { return record(HOUSE09)["dyne"]; }
+    platform::Value& dyne() const { return record(Scene09Nosic::HOUSE)["dyne"]; }
 };
 
 TEST_F(Scene09NosicTest, UntappedThePorterThrowsEveryPumpkinAwayAndStartsAnotherTrip) {
