@@ -555,7 +555,7 @@ TEST_F(Level04Scene09Test, LeavingRightAfterTheTakeEndsTheCounterAndTheCheer) {
     tick();
     tapOn("kureButton");
     ASSERT_EQ(record(1)["kure06"].toInt(), Level04Model::GONE);
-    ASSERT_EQ(house()->schedule().pendingTweens(), 2) << "the counter and the cheer";
+    EXPECT_EQ(house()->schedule().pendingTweens(), 2) << "the counter and the cheer";
     platform::LogCapture log;
     house()->removeListeners();
     EXPECT_EQ(house()->schedule().pendingTweens(), 0);
@@ -571,7 +571,7 @@ TEST_F(Level04Scene09Test, LeavingAfterPepperReachedTheEaterEndsHisWakeUp) {
     heapAt(1, 715, 420);
     tick(4);
     ASSERT_TRUE(house()->jedlikTriggered);
-    ASSERT_EQ(house()->schedule().pendingTweens(), 1) << "the wake-up";
+    EXPECT_EQ(house()->schedule().pendingTweens(), 1) << "the wake-up";
     house()->removeListeners();
     EXPECT_EQ(house()->schedule().pendingTweens(), 0);
     advance(1);
@@ -592,7 +592,7 @@ TEST_F(Level04Scene09Test, LeavingWhileTheFeatherFliesHomeEndsItsFlight) {
         } else {
             tapOn("peprDvereButton");
         }
-        ASSERT_GT(house()->schedule().pendingTweens(), 0);
+        EXPECT_GT(house()->schedule().pendingTweens(), 0);
         const int frame = movie()->currentFrame();
         house()->removeListeners();
         EXPECT_EQ(house()->schedule().pendingTweens(), 0);
