@@ -25,6 +25,7 @@
 #include "verdigrove/level04/scenes/Level04Scene06.h"
 #include "verdigrove/level04/scenes/Level04Scene07.h"
 #include "verdigrove/level04/scenes/Level04Scene08.h"
+#include "verdigrove/level04/scenes/Level04Scene09.h"
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 #include "verdigrove/level04/scenes/Level04Scene11.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
@@ -91,6 +92,7 @@ const core::SceneTable& Level04::sceneTable() {
         {6, core::SceneTable::of<scenes::Level04Scene06>()},
         {7, core::SceneTable::of<scenes::Level04Scene07>()},
         {8, core::SceneTable::of<scenes::Level04Scene08>()},
+        {9, core::SceneTable::of<scenes::Level04Scene09>()},
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
         {11, core::SceneTable::of<scenes::Level04Scene11>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
