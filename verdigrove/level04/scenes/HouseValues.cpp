@@ -116,6 +116,12 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     // House 15.
 
     // House 16.
+    auto& h16 = row(16);
+    h16.visitedAtRest = true;
+    h16.music = {{"16podklad", 6}};
+    h16.leaveFadeBefore = {6, 10};
+    h16.fadeChannels = join({3, 4, 5}, channels(10, 15));
+    h16.fadeTime = 0.2;
 
     // House 17.
 
