@@ -27,6 +27,7 @@
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
 #include "verdigrove/level04/scenes/Level04Scene16.h"
+#include "verdigrove/level04/scenes/Level04Scene17.h"
 
 namespace verdigrove::level04 {
 
@@ -92,6 +93,7 @@ const core::SceneTable& Level04::sceneTable() {
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
         {16, core::SceneTable::of<scenes::Level04Scene16>()},
+        {17, core::SceneTable::of<scenes::Level04Scene17>()},
     };
     return table;
 }

@@ -18,7 +18,7 @@ namespace {
 
 using scenes::Level04Scene16;
 
-constexpr int LAB = 16;
+constexpr int LAB16 = 16;
 
 TEST(Scene16ReviveWindows, TheScientistTakesAReviveOnlyInHisWindows) {
     struct Case {
@@ -42,7 +42,7 @@ class Level04Scene16Test : public Level04SceneTest {
     bool resting() const { return house() && at(Level04Scene16::REST) && house()->travelButtonsAllowed(); }
     // Resumed at the rest (with the records `prepare` leaves), scene changes held.
     void atRest(const Prepare& prepare = {}) {
-        ASSERT_NE(resume(LAB, prepare), nullptr);
+        ASSERT_NE(resume(LAB16, prepare), nullptr);
         ASSERT_NE(house(), nullptr);
         level()->holdChanges = true;
         ASSERT_TRUE(tickUntil([&] { return resting(); }, 10));
@@ -50,8 +50,8 @@ class Level04Scene16Test : public Level04SceneTest {
     }
     static Prepare awakeWithEgg(int usedVejce = 0) {
         return [=](Records& r) {
-            r[LAB]["zombieWaked"] = 1;
-            r[LAB]["usedVejce"] = usedVejce;
+            r[LAB16]["zombieWaked"] = 1;
+            r[LAB16]["usedVejce"] = usedVejce;
             if (usedVejce == 0) hold(r, "vejce");
         };
     }
@@ -63,11 +63,11 @@ class Level04Scene16Test : public Level04SceneTest {
             clip("frankUvod")->gotoAndStop(frame);
     }
     static double volume(int channel) { return sounds()->getVolume(channel); }
-    std::vector<std::pair<int, int>> square() const { return {{22, LAB}}; }
+    std::vector<std::pair<int, int>> square() const { return {{22, LAB16}}; }
 };
 
 TEST_F(Level04Scene16Test, FromTheSquareThePartyWalksInAndAtRestTheRoomTakesTaps) {
-    ASSERT_NE(arrive(LAB, 22, 0, [](Records& r) { r[LAB]["visited"] = false; }), nullptr);
+    ASSERT_NE(arrive(LAB16, 22, 0, [](Records& r) { r[LAB16]["visited"] = false; }), nullptr);
     level()->holdChanges = true;
     EXPECT_GE(movie()->currentFrame(), frameOf("D16-prichod"));
     EXPECT_EQ(playing(Level04SoundManager::DOOR_IN_CHANNEL), "16prichod_a_odchod");
@@ -76,7 +76,7 @@ TEST_F(Level04Scene16Test, FromTheSquareThePartyWalksInAndAtRestTheRoomTakesTaps
     EXPECT_DOUBLE_EQ(volume(Level04Scene16::HELICOPTER_CHANNEL), 0);
     EXPECT_EQ(playing(Level04Scene16::SCIENTIST_CHANNEL), "16pobihani_vedatora2");
     EXPECT_FALSE(house()->travelButtonsAllowed());
-    EXPECT_FALSE(record(LAB)["visited"].toBoolean()) << "visited only at the rest";
+    EXPECT_FALSE(record(LAB16)["visited"].toBoolean()) << "visited only at the rest";
     EXPECT_TRUE(shown("zombie"));
     EXPECT_TRUE(shown("frankUvod"));
     EXPECT_FALSE(shown("frankSachy"));
@@ -86,7 +86,7 @@ TEST_F(Level04Scene16Test, FromTheSquareThePartyWalksInAndAtRestTheRoomTakesTaps
     EXPECT_FALSE(shown("vejceStrepy"));
     ASSERT_TRUE(tickUntil([&] { return resting(); }, 40));
     tick();
-    EXPECT_TRUE(record(LAB)["visited"].toBoolean());
+    EXPECT_TRUE(record(LAB16)["visited"].toBoolean());
     EXPECT_TRUE(shown("oziveniButton"));
     EXPECT_TRUE(shown("kouleButton"));
     EXPECT_TRUE(shown("podstavec.mic"));
@@ -137,7 +137,7 @@ TEST_F(Level04Scene16Test, TheReviveWakesTheCreatureFromTheScientistsWindowsWith
         EXPECT_FALSE(shown("frankUvod"));
         EXPECT_EQ(clip("frankUvod")->currentFrame(), Level04Scene16::UVOD_HIDDEN);
         EXPECT_FALSE(shown("zombie"));
-        EXPECT_EQ(record(LAB)["zombieWaked"].toInt(), 1);
+        EXPECT_EQ(record(LAB16)["zombieWaked"].toInt(), 1);
         EXPECT_GT(card("frankenstein").toInt(), 0);
         EXPECT_EQ(global()["lastCard"].toString(), "frankenstein");
         EXPECT_EQ(playing(Level04Scene16::UPSTAIRS_CHANNEL), "16vedec_pobiha_nahore");
@@ -158,7 +158,7 @@ TEST_F(Level04Scene16Test, TheReviveWakesTheCreatureFromTheScientistsWindowsWith
     SetUp();
     global()["cardIndex"] = index;
     card("frankenstein") = place;
-    ASSERT_NO_FATAL_FAILURE(atRest([](Records& r) { r[LAB]["zombieWaked"] = 1; }));
+    ASSERT_NO_FATAL_FAILURE(atRest([](Records& r) { r[LAB16]["zombieWaked"] = 1; }));
     EXPECT_FALSE(shown("frankUvod"));
     EXPECT_TRUE(shown("frankSachy"));
     EXPECT_FALSE(shown("podstavec.mic"));
@@ -171,7 +171,7 @@ TEST_F(Level04Scene16Test, TheReviveWakesTheCreatureFromTheScientistsWindowsWith
     ASSERT_TRUE(tickUntil([&] { return resting(); }, 60));
     EXPECT_EQ(global()["cardIndex"].toInt(), index);
     EXPECT_EQ(card("frankenstein").toInt(), place);
-    EXPECT_EQ(record(LAB)["usedVejce"].toInt(), 0);
+    EXPECT_EQ(record(LAB16)["usedVejce"].toInt(), 0);
     EXPECT_EQ(record(1)["kure01"].toInt(), 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(Level04Scene16Test, AWaitingReviveLetsTheLoopPlayOnInto196) {
     tick();
     EXPECT_EQ(clip("frankUvod")->currentFrame(), Level04Scene16::UVOD_REACTION);
     ASSERT_TRUE(tickUntil([&] { return at("gotoOdchod"); }, 120));
-    EXPECT_EQ(record(LAB)["zombieWaked"].toInt(), 1);
+    EXPECT_EQ(record(LAB16)["zombieWaked"].toInt(), 1);
 }
 
 // The egg into the device (a miss flies back first), then the revive hatches chicken 1.
@@ -226,7 +226,7 @@ TEST_F(Level04Scene16Test, TheEggDraggedIntoTheDeviceHatchesChickenOneAtTheReviv
     const auto device = centre("kureTakeButton");
     dragBarIcon("vejce", {device.x + 55, device.y});
     tick();
-    EXPECT_EQ(record(LAB)["usedVejce"].toInt(), 1);
+    EXPECT_EQ(record(LAB16)["usedVejce"].toInt(), 1);
     EXPECT_EQ(record(3)["vejce"].toInt(), Level04Model::GONE);
     EXPECT_EQ(playing(Level04Scene16::STAND_CHANNEL), "16polozi_vejce");
     EXPECT_TRUE(shown("vejce"));
@@ -242,7 +242,7 @@ TEST_F(Level04Scene16Test, TheEggDraggedIntoTheDeviceHatchesChickenOneAtTheReviv
     EXPECT_TRUE(shown("vejceStrepy"));
     EXPECT_FALSE(shown("vejce"));
     EXPECT_EQ(record(1)["kure01"].toInt(), Level04Model::GONE);
-    EXPECT_EQ(record(LAB)["usedVejce"].toInt(), 2);
+    EXPECT_EQ(record(LAB16)["usedVejce"].toInt(), 2);
     EXPECT_FALSE(shown("kure"));
     advance(1.05);
     EXPECT_TRUE(shown("kure"));
@@ -251,7 +251,7 @@ TEST_F(Level04Scene16Test, TheEggDraggedIntoTheDeviceHatchesChickenOneAtTheReviv
     ASSERT_TRUE(tickUntil([&] { return !shown("kure"); }, 40));
     ASSERT_TRUE(tickUntil([&] { return resting(); }, 60));
     // A later visit: the shards, no chicken, no egg; the empty device.
-    ASSERT_NE(arrive(LAB, LAB), nullptr);
+    ASSERT_NE(arrive(LAB16, LAB16), nullptr);
     tick(2);
     EXPECT_TRUE(shown("vejceStrepy"));
     EXPECT_FALSE(shown("kure"));
@@ -266,7 +266,7 @@ TEST_F(Level04Scene16Test, TheChickensRunOffPendingWhenTheHouseIsLeftEndsWithIt)
     ASSERT_TRUE(tickUntil([&] { return at("kureTake"); }, 60));
     auto left = house();
     EXPECT_EQ(left->schedule().pendingTweens(), 1);
-    ASSERT_NE(arrive(LAB, LAB), nullptr);
+    ASSERT_NE(arrive(LAB16, LAB16), nullptr);
     EXPECT_NE(house(), left);
     EXPECT_EQ(left->schedule().pendingTweens(), 0);
     sounds()->stopChannel(Level04Scene16::CHICKEN_CHANNEL);
@@ -309,7 +309,7 @@ TEST_F(Level04Scene16Test, TheDoorFromTheRestLeavesForTheSquareAndTheHouseFallsS
     // The next house: this one's channels fade at its teardown.
     sounds()->playSound("juchu", Level04Scene16::UPSTAIRS_CHANNEL, Level04SoundManager::ENDLESS, 0);
     level()->holdChanges = false;
-    ASSERT_NE(arrive(LAB, LAB), nullptr);
+    ASSERT_NE(arrive(LAB16, LAB16), nullptr);
     advance(0.3);
     EXPECT_EQ(playing(Level04Scene16::UPSTAIRS_CHANNEL), "");
 }

@@ -124,6 +124,11 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     h16.fadeTime = 0.2;
 
     // House 17.
+    auto& h17 = row(17);
+    h17.music = {{"17podklad", 6}};
+    h17.musicAfterArrival = true;
+    h17.fadeChannels = channels(10, 14);
+    h17.fadeTime = 0.2;
 
     return h;
 }
