@@ -29,6 +29,8 @@
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 #include "verdigrove/level04/scenes/Level04Scene11.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
+#include "verdigrove/level04/scenes/Level04Scene16.h"
+#include "verdigrove/level04/scenes/Level04Scene17.h"
 
 namespace verdigrove::level04 {
 
@@ -96,6 +98,8 @@ const core::SceneTable& Level04::sceneTable() {
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
         {11, core::SceneTable::of<scenes::Level04Scene11>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
+        {16, core::SceneTable::of<scenes::Level04Scene16>()},
+        {17, core::SceneTable::of<scenes::Level04Scene17>()},
     };
     return table;
 }

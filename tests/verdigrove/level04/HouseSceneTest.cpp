@@ -198,14 +198,14 @@ TEST_F(HouseSceneTest, FromTheSquareTheHouseWalksInAndOpensTheDoorOnlyAtTheRest)
     }
 }
 
-// Houses 1, 2, 3 and 12 count as visited only once the party has come to rest there.
+// Houses 1, 2, 3, 12 and 16 count as visited only once the party has come to rest there.
 TEST_F(HouseSceneTest, SomeHousesAreVisitedOnlyAtTheRest) {
     ASSERT_NE(resume(1), nullptr);
     for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n) {
         SCOPED_TRACE(platform::cat("house ", n));
         ASSERT_NE(arrive(n, 22, 0, [n](Records& r) { r.at(size_t(n))["visited"] = false; }), nullptr);
         EXPECT_EQ(record(n)["visited"].toBoolean(), !HouseValues::of(n).visitedAtRest);
-        const std::set<int> atRest = {1, 2, 3, 12};
+        const std::set<int> atRest = {1, 2, 3, 12, 16};
         EXPECT_EQ(HouseValues::of(n).visitedAtRest, atRest.count(n) == 1);
     }
 }

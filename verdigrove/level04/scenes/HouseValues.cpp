@@ -116,8 +116,19 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     // House 15.
 
     // House 16.
+    auto& h16 = row(16);
+    h16.visitedAtRest = true;
+    h16.music = {{"16podklad", 6}};
+    h16.leaveFadeBefore = {6, 10};
+    h16.fadeChannels = join({3, 4, 5}, channels(10, 15));
+    h16.fadeTime = 0.2;
 
     // House 17.
+    auto& h17 = row(17);
+    h17.music = {{"17podklad", 6}};
+    h17.musicAfterArrival = true;
+    h17.fadeChannels = channels(10, 14);
+    h17.fadeTime = 0.2;
 
     return h;
 }
