@@ -41,9 +41,8 @@ KURE = (157, 180)
 RADOST = (181, 205)
 RADOST_SOUND = 187
 # "tucnak1" starts the first step; "tucnak2" ... "tucnak11" are the rests of the penguin states 1 ... 10,
-# each reached a frame after the penguins' own rest (the first step waits for the chicken's walk to
-# its second place, 44 frames); state 11's tap leaves the scene where it stands, and the penguins
-# send it to "tucnak12".
+# each reached on the frame the penguins reach theirs (so the igloo answers again only once the room
+# rests); state 11's tap leaves the scene where it stands, and the penguins send it to "tucnak12".
 TUCNAK_FIRST = 206
 TUCNAK12_AFTER = 10
 TUCNAK12_TAHANI_AFTER = 20
@@ -62,7 +61,6 @@ TUCNACI_RESTS = (1, 44, 89, 179, 230, 283, 309, 348, 402, 454, 497, 545, 552, 59
 PENGUINS = ("t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t10", "t11")
 PENGUIN_FRAMES = 100
 KURE_TUCNACI_FRAMES = 96
-CHICKEN_FIRST_WALK = 44
 KURE_BODY_FRAMES = 40
 MINCE_FRAMES = 50
 MINCE_BODY_FRAMES = 30
@@ -100,7 +98,7 @@ def _main_timeline(t) -> None:
     t.label("tucnak1", TUCNAK_FIRST)
     frame = TUCNAK_FIRST
     for state in range(0, 10):
-        frame += max(TUCNACI_RESTS[state + 1] - TUCNACI_RESTS[state] + 1, CHICKEN_FIRST_WALK + 1)
+        frame += TUCNACI_RESTS[state + 1] - TUCNACI_RESTS[state]
         t.label(f"tucnak{state + 2}", frame).stop(frame)
     t.label("tucnak12", frame + TUCNAK12_AFTER).stop(frame + TUCNAK12_AFTER)
     t.label("tucnak12tahani", frame + TUCNAK12_TAHANI_AFTER).stop(frame + TUCNAK12_TAHANI_AFTER)
@@ -158,9 +156,9 @@ def _lower_area(m: Movie, t) -> None:
     body.rect(-28, -28, 56, 56, "#F7DC6F", 0.9).text("chicken 8", -28, -8, 56, 14, size=9)
     chicken.place("body", body, tween=True).key(45, x=60).key(46, x=60, tween=True).key(96, x=140)
     coin = t.clip("minceTucnaci", 560, 480, frames=MINCE_FRAMES, art=False)
-    coin.hotspot("button", -25, -25, 50, 50, label="mince")
     coin_body = coin.clip("body", 0, 0, frames=MINCE_BODY_FRAMES, w=36, h=36, fill="#F5B041").stop(1)
     coin_body.text("coin", -14, -6, 30, 12, size=8)
+    coin.hotspot("button", -25, -25, 50, 50, label="mince")
     statik = t.clip("tucnakVelkyStatik", 850, 470, w=90, h=110, fill="#1C2833")
     statik.text("big penguin", -40, 40, 90, 14, size=9, color="#FFFFFF")
     mali = t.clip("mali", 640, 450, art=False)
