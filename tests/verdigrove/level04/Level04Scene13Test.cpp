@@ -628,6 +628,21 @@ TEST_F(Level04Scene13Test, AGrabDuringTheSpringBackTakesTheIglooOver) {
     lift();
 }
 
+// The chicken taken in state 12 takes the drag with it; after the cheer the igloo takes a drag again.
+TEST_F(Level04Scene13Test, TheChickenTakenInStateTwelveLeavesTheDragArmedAfterTheCheer) {
+    resumeIn(below(12, 3, 10));
+    tapOn("kureTucnaci.body");
+    EXPECT_EQ(kure08(), Level04Model::GONE);
+    dragIgloo(100);
+    EXPECT_EQ(clip("tucnaci")->currentFrame(), Level04Scene13::DRAG_FIRST_FRAME);
+    lift();
+    ASSERT_TRUE(tickUntil([&] { return at("tucnak12"); }, 60));
+    tick(2);
+    dragIgloo(Level04Scene13::DRAG_DONE);
+    EXPECT_GE(movie()->currentFrame(), Level04Scene13::AVALANCHE_FRAME);
+    lift();
+}
+
 // ---- The avalanche ----
 
 class Level04Scene13AvalancheTest : public Level04Scene13Test {
