@@ -29,6 +29,7 @@
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 #include "verdigrove/level04/scenes/Level04Scene11.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
+#include "verdigrove/level04/scenes/Level04Scene13.h"
 #include "verdigrove/level04/scenes/Level04Scene16.h"
 #include "verdigrove/level04/scenes/Level04Scene17.h"
 
@@ -98,6 +99,7 @@ const core::SceneTable& Level04::sceneTable() {
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
         {11, core::SceneTable::of<scenes::Level04Scene11>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
+        {13, core::SceneTable::of<scenes::Level04Scene13>()},
         {16, core::SceneTable::of<scenes::Level04Scene16>()},
         {17, core::SceneTable::of<scenes::Level04Scene17>()},
     };

@@ -109,7 +109,13 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     h12.fadeTime = 0.1;
 
     // House 13.
-    row(13).doorSound = "13vstup_a_vystup";
+    auto& h13 = row(13);
+    h13.doorSound = "13vstup_a_vystup";
+    h13.music = {{"13podklad", 6}, {"13podklad_snezi", 4}, {"13podklad_kos", 5, 0, false}};
+    h13.leaveFadeBefore = {6, 4, 5};
+    h13.stopChannels = {4, 5, 6};
+    h13.fadeChannels = {10, 11, 12};
+    h13.fadeTime = 0.2;
 
     // House 14.
 
