@@ -16,8 +16,8 @@ frame 1 until the cork is pulled, shows five props at "balon", the safe at "trez
   opens again to "gotoD15-slunecnik" (60). Its chicken `kure` comes out on the first opening and is
   counted at its frame 32, where its `body` (the chicken taken away, still at 27) is placed.
 - `klavir`, the piano: opens through "klavesy" (10) to "stop" (20), closes to "end" (35). The keys
-  picture `klavesy` (frame 1 nothing pressed, frame 22 - N key N pressed) from "klavesy" on; the keys'
-  areas `k1` ... `k20` at "stop"; the lid `button` throughout.
+  picture `klavesy` (frame 1 nothing pressed, frame 22 - N key N pressed) from "klavesy" on; the keys
+  areas `k1` ... `k20` from "stop" to "end"; the lid `button` throughout.
 - `fotak`, the camera: one flash up to "end" (25).
 - `trezor`, the safe (one frame): the idol `modla` (taken from frame 2, gone at 25 and 26), the mop
   `mop` (falls to 20), the bucket `kybl` (tips over to 11) and, above the idol, the door `dvere` (opens
@@ -136,9 +136,9 @@ def piano(m: Movie, shop: Timeline) -> None:
     for n in range(1, KEYS + 1):
         keys.place(None, pressed, -KEYS * KEY_W / 2 + (n - 1) * KEY_W, 0, at=KEYS + 2 - n)
     p.hotspot("button", -70, -45, 140, 30, label="klavir")
-    stop = PIANO_LABELS["stop"]
+    open_frames = (PIANO_LABELS["stop"], PIANO_LABELS["end"])
     for n in range(1, KEYS + 1):
-        p.hotspot(f"k{n}", -KEYS * KEY_W / 2 + (n - 1) * KEY_W, 2, KEY_W, 16, at=(stop, stop), label=str(n))
+        p.hotspot(f"k{n}", -KEYS * KEY_W / 2 + (n - 1) * KEY_W, 2, KEY_W, 16, at=open_frames, label=str(n))
 
 
 def camera(m: Movie, shop: Timeline) -> None:
@@ -224,7 +224,8 @@ def build(m: Movie) -> None:
     first, _ = h.animation("radost", RADOST_FRAMES)
     t.label("radostSound", first + RADOST_SOUND_AT)
 
-    shop = t.clip("vetesnictvi", *SHOP_AT, frames=SHOP_FRAMES, art=False, scaleX=SHOP_SCALE, scaleY=SHOP_SCALE)
+    shop = t.clip("vetesnictvi", *SHOP_AT, frames=SHOP_FRAMES, art=False, scaleX=SHOP_SCALE,
+                  scaleY=SHOP_SCALE)
     shop.labels(SHOP_LABELS).stop(1, SHOP_FRAMES)
     ceiling(shop)
     sunshade(m, shop)
