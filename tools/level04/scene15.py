@@ -132,13 +132,17 @@ def piano(m: Movie, shop: Timeline) -> None:
     keys = p.clip("klavesy", 0, 10, frames=KEYS + 1, at=(PIANO_LABELS["klavesy"], PIANO_LABELS["end"]),
                   art=False)
     keys.rect(-KEYS * KEY_W / 2, -8, KEYS * KEY_W, 16, "#FAFAFA")
+    keys.stop(1)
     pressed = shape(m, "pressedKey").rect(0, -8, KEY_W, 16, "#90A4AE")
     for n in range(1, KEYS + 1):
         keys.place(None, pressed, -KEYS * KEY_W / 2 + (n - 1) * KEY_W, 0, at=KEYS + 2 - n)
     p.hotspot("button", -70, -45, 140, 30, label="klavir")
+    # The keys' areas, without the labels of other hot spots, which would reach over their neighbours.
+    area = m.symbol("pianoKeyArea")
+    area.rect(0, 0, KEY_W, 16, "#FF6F59", 0.2, line={"width": 1, "color": "#FF6F59"})
     open_frames = (PIANO_LABELS["stop"], PIANO_LABELS["end"])
     for n in range(1, KEYS + 1):
-        p.hotspot(f"k{n}", -KEYS * KEY_W / 2 + (n - 1) * KEY_W, 2, KEY_W, 16, at=open_frames, label=str(n))
+        p.place(f"k{n}", area, -KEYS * KEY_W / 2 + (n - 1) * KEY_W, 2, at=open_frames)
 
 
 def camera(m: Movie, shop: Timeline) -> None:

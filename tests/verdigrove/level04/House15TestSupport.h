@@ -23,7 +23,9 @@ class House15Test : public Level04SceneTest {
     using Keys = std::function<void(platform::Value&)>;
 
     std::shared_ptr<scenes::Level04Scene15> house() const { return scene<scenes::Level04Scene15>(); }
-    std::shared_ptr<entities::Scene15Vetesnictvi> shop() const { return house() ? house()->vetesnictvi : nullptr; }
+    std::shared_ptr<entities::Scene15Vetesnictvi> shop() const {
+        return house() ? house()->vetesnictvi : nullptr;
+    }
     platform::Value& keys() const { return record(HOUSE15); }
     int key(const std::string& name) const { return keys()[name].toInt(); }
 

@@ -17,7 +17,8 @@ namespace {
 using entities::Scene15Vetesnictvi;
 using scenes::Level04Scene15;
 
-const char* const HOUSE15_PROPS[] = {"mura", "pruzina", "balon", "balonO", "slunecnik", "klavir", "trezor", "fotak"};
+const char* const HOUSE15_PROPS[] = {"mura",      "pruzina", "balon",  "balonO",
+                                     "slunecnik", "klavir",  "trezor", "fotak"};
 
 class Level04Scene15Test : public House15Test {
   protected:
@@ -80,7 +81,8 @@ TEST_F(Level04Scene15Test, TheCorkOpensTheShopAndShowsItsPropsStepByStep) {
     tick();
     EXPECT_TRUE(shopClip->isPlaying());
     EXPECT_EQ(key("vetesnictvi"), 0) << "the animation only starts the shop";
-    ASSERT_TRUE(tickUntil([&] { return shopClip->currentFrame() == core::LabelTable::of(shopClip)->frame("balon"); }));
+    ASSERT_TRUE(tickUntil(
+        [&] { return shopClip->currentFrame() == core::LabelTable::of(shopClip)->frame("balon"); }));
     tick();
     for (const char* prop : {"balon", "balonO", "slunecnik", "klavir", "fotak"})
         EXPECT_TRUE(shown(std::string("vetesnictvi.") + prop)) << prop;

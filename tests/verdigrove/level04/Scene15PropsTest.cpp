@@ -168,7 +168,8 @@ TEST_F(Scene15PropsTest, TheMothIsRestoredFromItsState) {
         int state;
         const char* label;  // where it rests; none while it flies
     };
-    for (const auto& c : {Case{Scene15Mura::FLYING, nullptr}, Case{2, "stop1"}, Case{3, "stop2"}, Case{4, "stop3"}}) {
+    for (const auto& c :
+         {Case{Scene15Mura::FLYING, nullptr}, Case{2, "stop1"}, Case{3, "stop2"}, Case{4, "stop3"}}) {
         SCOPED_TRACE(c.state);
         TearDown();
         SetUp();
