@@ -9,8 +9,6 @@
 #include <string>
 
 #include "Level04TestSupport.h"
-#include "platform/display/Stage.h"
-#include "platform/runtime/Player.h"
 #include "verdigrove/core/LabelTable.h"
 #include "verdigrove/level04/entities/Scene15Vetesnictvi.h"
 #include "verdigrove/level04/scenes/Level04Scene15.h"
@@ -62,10 +60,6 @@ class House15Test : public Level04SceneTest {
     }
     bool doorOpen() const { return house()->travelButtonsAllowed(); }
     void tapProp(const std::string& path) { tapOn("vetesnictvi." + path); }
-    // The stage point of a point of the shop's own units.
-    platform::Point shopPoint(double x, double y) const {
-        return child("vetesnictvi")->localToGlobal({x, y});
-    }
     static double volume(int channel) {
         auto it = sounds()->channels.find(channel);
         return it == sounds()->channels.end() || !it->second ? -1 : it->second->volume();

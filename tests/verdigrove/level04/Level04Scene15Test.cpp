@@ -139,6 +139,22 @@ TEST_F(Level04Scene15Test, AShopLeftBeforeItsEndIsSealedAgainOnTheNextVisit) {
     EXPECT_TRUE(shown("spuntButton"));
 }
 
+// Keys a save should not hold restore nothing of their own: the house rests with its door open and
+// offers no cork, and the props run as their clips do.
+TEST_F(Level04Scene15Test, StatesOutOfRangeRestoreNothingAndTheHouseRuns) {
+    atRest([](Records& r) {
+        for (const char* name : {"vetesnictvi", "klavir", "trezor", "fotak", "mura"})
+            r[HOUSE15][name] = 7;
+    });
+    EXPECT_TRUE(doorOpen());
+    EXPECT_EQ(doorPicture(), 1);
+    tapOn("spuntButton");
+    EXPECT_TRUE(resting()) << "no cork";
+    tick(60);
+    EXPECT_TRUE(resting());
+    EXPECT_TRUE(doorOpen());
+}
+
 // The shop's switch of the door picture is its own one-frame call: a house left on the frame the shop
 // opens does not touch its door afterwards.
 TEST_F(Level04Scene15Test, LeavingOnTheFrameTheShopOpensEndsTheDoorPicturesSwitch) {

@@ -21,7 +21,7 @@ using entities::Scene15Balon;
 using entities::Scene15Pruzina;
 
 // A finger on the stage that the shop reads as (lx, ly) of its units.
-platform::Point fingerFor(double lx, double ly) {
+platform::Point house15Finger(double lx, double ly) {
     auto toStage = [](double local, double origin) {
         // The middle of the finger positions that give `local` (toward zero).
         const double inside = local + (local < 0 ? -0.5 : 0.5);
@@ -41,13 +41,13 @@ TEST(Scene15BalloonString, TheBalloonFollowsTheFingerInsideTheStringAndStaysOnTh
           Case{110, 50, 110, 50}, Case{70, 130, 70, 130}, Case{10, -50, 10, -50},
           // Beyond: on the rim in the finger's direction.
           Case{210, 50, 110, 50}, Case{10, 250, 10, 150}, Case{-140, 250, -50, 130}}) {
-        const auto finger = fingerFor(c.lx, c.ly);
+        const auto finger = house15Finger(c.lx, c.ly);
         const auto at = Scene15Balon::dragPosition(finger.x, finger.y);
         EXPECT_NEAR(at.x, c.x, 1e-9) << c.lx << " " << c.ly;
         EXPECT_NEAR(at.y, c.y, 1e-9) << c.lx << " " << c.ly;
     }
     // The finger is taken in whole units toward zero: just left of the anchor's x is still 0.
-    const auto at = Scene15Balon::dragPosition(Scene15Balon::FINGER_X - 1, fingerFor(0, 50).y);
+    const auto at = Scene15Balon::dragPosition(Scene15Balon::FINGER_X - 1, house15Finger(0, 50).y);
     EXPECT_EQ(at.x, 0);
 }
 
@@ -60,7 +60,7 @@ class Scene15BalloonsTest : public House15Test {
     // The blue balloon taken by its body, moved to (lx, ly) of the shop and let go there.
     void dragBlue(double lx, double ly) {
         const auto from = centre("vetesnictvi.balon.telo");
-        const auto to = fingerFor(lx, ly);
+        const auto to = house15Finger(lx, ly);
         touchBegin(from.x, from.y);
         tick();
         touchMove(to.x, to.y);
@@ -88,7 +88,7 @@ TEST_F(Scene15BalloonsTest, ADraggedBalloonShutsTheDoorAndRisesToTheCeilingWhenL
     tick();
     EXPECT_TRUE(blue()->isDragging);
     EXPECT_FALSE(doorOpen());
-    const auto to = fingerFor(-40, 0);
+    const auto to = house15Finger(-40, 0);
     touchMove(to.x, to.y);
     tick();
     EXPECT_EQ(blueClip()->x(), -40);
