@@ -120,6 +120,11 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     // House 14.
 
     // House 15.
+    auto& h15 = row(15);
+    h15.music = {{"15podklad", 6}};
+    h15.stopChannels = {5, 6, 7};
+    h15.fadeChannels = channels(10, 15);
+    h15.fadeTime = 0.2;
 
     // House 16.
     auto& h16 = row(16);
