@@ -112,6 +112,12 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     row(13).doorSound = "13vstup_a_vystup";
 
     // House 14.
+    auto& h14 = row(14);
+    h14.music = {{"14podklad_nez_se_hraje", 6}};
+    h14.musicAfterArrival = true;
+    h14.stopChannels = {};
+    h14.fadeChannels = join({5}, channels(10, 15));
+    h14.fadeTime = 0.5;
 
     // House 15.
 
