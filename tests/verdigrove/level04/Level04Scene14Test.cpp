@@ -87,8 +87,8 @@ class Level04Scene14Test : public Level04SceneTest {
         ASSERT_TRUE(tickUntil([&] { return house()->loptaInited != 0; }, 300));
     }
 
-    // A finger held over the member's half, moved to the ball's shadow every frame (the road piece's
-    // way of playing).
+    // A finger held over the member's half, moved to the ball's shadow every frame (as the road's
+    // script plays).
     void followBall(int frames, const std::function<bool()>& done = {}) {
         auto point = centre("stin");
         touchBegin(point.x, point.y);
