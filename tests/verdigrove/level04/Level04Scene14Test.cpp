@@ -149,6 +149,10 @@ TEST_F(Level04Scene14Test, BeforeTheRulesOnlyTheTrainingButtonAndTheDoorReact) {
     EXPECT_FALSE(shown("skupinkaSelect"));
     EXPECT_TRUE(shown("trenink"));
     EXPECT_FALSE(shown("protihracPlac"));
+    // The training's ball sounds follow its frames.
+    clip("trenink")->gotoAndStop(15);
+    tick();
+    EXPECT_EQ(playing(Level04Scene14::WHISTLE_CHANNEL), "14mic_od_zdi");
 }
 
 TEST_F(Level04Scene14Test, WithTheChickenTakenTheOpponentCriesAndNoMemberIsPicked) {
@@ -508,6 +512,42 @@ TEST_F(Level04Scene14Test, EachFailingMemberFailsInItsOwnWay) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(Level04Scene14Test, AtTheRightEdgeOnlyTheMushroomRefusesToStep) {
+    struct Case {
+        const char* member;
+        const char* button;
+        void (Level04Scene14::*frame)();
+        bool steps;
+    };
+    for (const auto& c : {Case{"vetev", "v", &Level04Scene14::vetevFrameHandler, true},
+                          Case{"makovice", "m", &Level04Scene14::makoviceFrameHandler, true},
+                          Case{"lampion", "l", &Level04Scene14::lampionFrameHandler, true},
+                          Case{"houba", "h", &Level04Scene14::houbaFrameHandler, false},
+                          Case{"pirko", "p", &Level04Scene14::pirkoFrameHandler, false}}) {
+        SCOPED_TRACE(c.member);
+        ASSERT_NO_FATAL_FAILURE(startMatch(c.member, c.button));
+        auto h = house();
+        auto krok = clip("krok");
+        krok->setX(750);
+        h->keyRight = true;
+        ((*h).*c.frame)();
+        EXPECT_EQ(krok->x(), 750);
+        if (std::string(c.member) != "pirko") {
+            EXPECT_EQ(krok->visible() && krok->isPlaying(), c.steps);
+        }
+        TearDown();
+        SetUp();
+    }
+    // The mushroom one step short of the edge steps over it and is pulled back.
+    ASSERT_NO_FATAL_FAILURE(startMatch("houba", "h"));
+    auto h = house();
+    clip("krok")->setX(746);
+    h->keyRight = true;
+    h->houbaFrameHandler();
+    EXPECT_EQ(clip("krok")->x(), 750);
+    EXPECT_TRUE(shown("krok"));
 }
 
 TEST_F(Level04Scene14Test, TheLanternBreaksWhenItLandsAfterAHitOfTheRally) {

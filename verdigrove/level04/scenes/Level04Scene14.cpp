@@ -317,8 +317,12 @@ void Level04Scene14::trainingFrame() {
     auto trenink = findClip("trenink");
     if (!trenink) return;
     const int frame = trenink->currentFrame();
-    for (const auto& sound : SCENE14_TRAINING_SOUNDS)
-        if (frame == sound.frame) sounds()->playSound(sound.sound, WHISTLE_CHANNEL, 0, 0);
+    // Once per frame shown, also when a jump runs this pass twice.
+    if (frame != treninkFrame_) {
+        treninkFrame_ = frame;
+        for (const auto& sound : SCENE14_TRAINING_SOUNDS)
+            if (frame == sound.frame) sounds()->playSound(sound.sound, WHISTLE_CHANNEL, 0, 0);
+    }
     if (konecTreningu && scene14Contains(SCENE14_TRAINING_BREAKS, frame)) {
         movie().gotoAndPlay(labelFrame("D14-konec-treninku"));
         konecTreningu = false;

@@ -183,6 +183,8 @@ class Level04Scene14 : public HouseScene {
     void log(const std::string& line) const;
 
     bool matchLoopOn_ = false;
+    // The frame the training clip showed on the previous pass (0: not yet seen).
+    int treninkFrame_ = 0;
 };
 
 }  // namespace verdigrove::level04::scenes
