@@ -550,6 +550,55 @@ TEST_F(Level04Scene14Test, AtTheRightEdgeOnlyTheMushroomRefusesToStep) {
     EXPECT_TRUE(shown("krok"));
 }
 
+TEST_F(Level04Scene14Test, AStartedStepIsFinishedAndAJumpIsNotAskedTwice) {
+    ASSERT_NO_FATAL_FAILURE(startMatch("houba", "h"));
+    auto h = house();
+    h->beginCounter = 100000;
+    auto krok = clip("krok");
+    auto skok = clip("skok");
+    // No control: a step at its frame 3 goes on, and at 4 the member stands.
+    krok->gotoAndStop(3);
+    krok->setVisible(true);
+    child("stoj")->setVisible(false);
+    h->houbaFrameHandler();
+    EXPECT_TRUE(krok->visible());
+    krok->gotoAndStop(4);
+    h->houbaFrameHandler();
+    EXPECT_FALSE(krok->visible());
+    EXPECT_TRUE(shown("stoj"));
+    EXPECT_EQ(krok->currentFrame(), 1);
+    // A jump asked while the jump runs changes nothing.
+    h->keyUp = true;
+    h->houbaFrameHandler();
+    EXPECT_EQ(skok->currentFrame(), 2);
+    skok->gotoAndStop(4);
+    h->houbaFrameHandler();
+    EXPECT_EQ(skok->currentFrame(), 4);
+}
+
+TEST_F(Level04Scene14Test, TheCheerBetweenPointsFollowsOnlyTheMembersPoint) {
+    for (const int last : {1, 0}) {
+        SCOPED_TRACE(last);
+        ASSERT_NO_FATAL_FAILURE(startMatch("houba", "h"));
+        auto h = house();
+        h->bodyLast = last;
+        h->rozehrani();
+        EXPECT_EQ(playing(Level04Scene14::VOICE_CHANNEL), "14rec_nula");
+        advance(2.1);
+        const std::string cheer = playing(Level04Scene14::CROWD_CHANNEL);
+        if (last) {
+            EXPECT_TRUE(cheer == "hura" || cheer == "juchu2" || cheer == "juchu3" || cheer == "juchu4")
+                << cheer;
+        } else {
+            EXPECT_EQ(cheer, "");
+        }
+        advance(1);
+        EXPECT_TRUE(shown("maska"));
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Level04Scene14Test, TheLanternBreaksWhenItLandsAfterAHitOfTheRally) {
     ASSERT_NO_FATAL_FAILURE(startMatch("lampion", "l"));
     auto h = house();
