@@ -30,6 +30,7 @@
 #include "verdigrove/level04/scenes/Level04Scene11.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
 #include "verdigrove/level04/scenes/Level04Scene13.h"
+#include "verdigrove/level04/scenes/Level04Scene14.h"
 #include "verdigrove/level04/scenes/Level04Scene15.h"
 #include "verdigrove/level04/scenes/Level04Scene16.h"
 #include "verdigrove/level04/scenes/Level04Scene17.h"
@@ -101,6 +102,7 @@ const core::SceneTable& Level04::sceneTable() {
         {11, core::SceneTable::of<scenes::Level04Scene11>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
         {13, core::SceneTable::of<scenes::Level04Scene13>()},
+        {14, core::SceneTable::of<scenes::Level04Scene14>()},
         {15, core::SceneTable::of<scenes::Level04Scene15>()},
         {16, core::SceneTable::of<scenes::Level04Scene16>()},
         {17, core::SceneTable::of<scenes::Level04Scene17>()},

@@ -118,6 +118,12 @@ std::array<HouseValues, HouseValues::LAST> houses() {
     h13.fadeTime = 0.2;
 
     // House 14.
+    auto& h14 = row(14);
+    h14.music = {{"14podklad_nez_se_hraje", 6}};
+    h14.musicAfterArrival = true;
+    h14.stopChannels = {};
+    h14.fadeChannels = join({5}, channels(10, 15));
+    h14.fadeTime = 0.5;
 
     // House 15.
     auto& h15 = row(15);
