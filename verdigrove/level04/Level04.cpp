@@ -26,6 +26,7 @@
 #include "verdigrove/level04/scenes/Level04Scene07.h"
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
+#include "verdigrove/level04/scenes/Level04Scene18.h"
 #include "verdigrove/level04/scenes/Level04Scene22.h"
 
 namespace verdigrove::level04 {
@@ -91,6 +92,7 @@ const core::SceneTable& Level04::sceneTable() {
         {7, core::SceneTable::of<scenes::Level04Scene07>()},
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
+        {18, core::SceneTable::of<scenes::Level04Scene18>()},
         {22, core::SceneTable::of<scenes::Level04Scene22>()},
     };
     return table;
