@@ -27,6 +27,7 @@
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
 #include "verdigrove/level04/scenes/Level04Scene18.h"
+#include "verdigrove/level04/scenes/Level04Scene19.h"
 #include "verdigrove/level04/scenes/Level04Scene20.h"
 #include "verdigrove/level04/scenes/Level04Scene22.h"
 
@@ -94,6 +95,7 @@ const core::SceneTable& Level04::sceneTable() {
         {10, core::SceneTable::of<scenes::Level04Scene10>()},
         {12, core::SceneTable::of<scenes::Level04Scene12>()},
         {18, core::SceneTable::of<scenes::Level04Scene18>()},
+        {19, core::SceneTable::of<scenes::Level04Scene19>()},
         {20, core::SceneTable::of<scenes::Level04Scene20>()},
         {22, core::SceneTable::of<scenes::Level04Scene22>()},
     };

@@ -18,7 +18,7 @@ namespace {
 using scenes::Level04Scene18;
 using Changes = std::vector<std::pair<int, int>>;
 
-constexpr int STREET = 18;
+constexpr int V01_SCENE = 18;
 
 TEST(Scene18Lantern, OnlyTheCoinsValueCountsAsLost) {
     EXPECT_FALSE(Level04Scene18::lanternLost(0));
@@ -35,7 +35,7 @@ class Level04Scene18Test : public Level04SceneTest {
         return object && object->visible();
     }
     void atRest(int lampionLost) {
-        ASSERT_NE(resume(STREET, [&](Records& r) { r.at(STREET)["lampionLost"] = lampionLost; }), nullptr);
+        ASSERT_NE(resume(V01_SCENE, [&](Records& r) { r.at(V01_SCENE)["lampionLost"] = lampionLost; }), nullptr);
         ASSERT_NE(street(), nullptr);
         level()->holdChanges = true;
         tick(2);
@@ -52,7 +52,7 @@ class Level04Scene18Test : public Level04SceneTest {
 TEST_F(Level04Scene18Test, ResumedHereThePartyStandsAtOnceWithTheStreetsMusicAndTheExitsArmed) {
     ASSERT_NO_FATAL_FAILURE(atRest(0));
     EXPECT_EQ(playing(Level04Scene18::STREET_MUSIC_CHANNEL), "18podklad");
-    EXPECT_TRUE(record(STREET)["visited"].toBoolean());
+    EXPECT_TRUE(record(V01_SCENE)["visited"].toBoolean());
     for (const char* name : {"penizekButton", "button22", "buttonV01", "buttonV02", "lampion", "penizek"})
         EXPECT_TRUE(shown(name)) << name;
 }
@@ -60,7 +60,7 @@ TEST_F(Level04Scene18Test, ResumedHereThePartyStandsAtOnceWithTheStreetsMusicAnd
 TEST_F(Level04Scene18Test, FromTheSquareThePartyWalksInAndTheSquaresBedFadesOut) {
     ASSERT_NO_FATAL_FAILURE(atRest(0));
     sounds()->playSound("podklad_mesto", 0, Level04SoundManager::ENDLESS, 0);
-    ASSERT_NE(arrive(STREET, 22), nullptr);
+    ASSERT_NE(arrive(V01_SCENE, 22), nullptr);
     EXPECT_GE(movie()->currentFrame(), frameOf("V01-z-Mest-do-V01"));
     EXPECT_FALSE(street()->travelButtonsAllowed());
     EXPECT_FALSE(shown("lampion"));
@@ -76,7 +76,7 @@ TEST_F(Level04Scene18Test, FromTheSquareThePartyWalksInAndTheSquaresBedFadesOut)
 TEST_F(Level04Scene18Test, FromASceneWithNoWalkHereThePartyStandsAtTheRestWithTheExitsArmed) {
     ASSERT_NO_FATAL_FAILURE(atRest(0));
     platform::LogCapture log;
-    ASSERT_NE(arrive(STREET, 5), nullptr);
+    ASSERT_NE(arrive(V01_SCENE, 5), nullptr);
     EXPECT_TRUE(log.contains("scene18 no walk from scene:5"));
     tick(2);
     EXPECT_TRUE(at("V01"));
@@ -120,7 +120,7 @@ TEST_F(Level04Scene18Test, TheExitsOfferedAndWhereTheyLeadByTheLanternsState) {
         EXPECT_FALSE(shown("mravenec"));
         EXPECT_EQ(playing(9), "18prichod_a_odchod");
         ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 80));
-        EXPECT_EQ(level()->heldChanges, (Changes{{22, STREET}}));
+        EXPECT_EQ(level()->heldChanges, (Changes{{22, V01_SCENE}}));
         EXPECT_EQ(playing(0), "podklad_mesto");
     }
 }
@@ -133,7 +133,7 @@ TEST_F(Level04Scene18Test, TheCoinLosesTheLanternAwardsTheCardOnceAndClosesTheSq
     EXPECT_FALSE(shown("button22"));
     ASSERT_TRUE(tickUntil([&] { return street()->travelButtonsAllowed(); }, 60));
     EXPECT_TRUE(at("V01"));
-    EXPECT_EQ(record(STREET)["lampionLost"].toInt(), Level04Scene18::LOST);
+    EXPECT_EQ(record(V01_SCENE)["lampionLost"].toInt(), Level04Scene18::LOST);
     EXPECT_GT(card("mravenec").toInt(), 0);
     EXPECT_EQ(global()["lastCard"].toString(), "mravenec");
     EXPECT_FALSE(shown("button22"));

@@ -21,7 +21,7 @@ using platform::Value;
 using scenes::Level04Scene20;
 using Changes = std::vector<std::pair<int, int>>;
 
-constexpr int NEST = 20;
+constexpr int NEST_SCENE = 20;
 
 TEST(Scene20Cork, ItPopsOnlyMoreThan20BelowTheTouchsWholeUnit) {
     struct Case {
@@ -45,7 +45,7 @@ class Level04Scene20Test : public Level04SceneTest {
     // From street V01 (after it a game that stands in the street), to the crossroads.
     void fromV01(const Prepare& prepare = {}) {
         ASSERT_NE(resume(18, prepare), nullptr);
-        ASSERT_NE(arrive(NEST, 18), nullptr);
+        ASSERT_NE(arrive(NEST_SCENE, 18), nullptr);
         ASSERT_NE(nest(), nullptr);
         level()->holdChanges = true;
         ASSERT_TRUE(tickUntil([&] { return nest()->travelButtonsAllowed(); }, 60));
@@ -67,14 +67,14 @@ class Level04Scene20Test : public Level04SceneTest {
 TEST_F(Level04Scene20Test, FromStreetV01ThePartyWalksInToTheClosedCrossroadsWithTheStreetsMusicRunningOn) {
     ASSERT_NE(resume(18), nullptr);
     const double position = sounds()->getPosition(Level04Scene20::STREET_MUSIC_CHANNEL);
-    ASSERT_NE(arrive(NEST, 18), nullptr);
+    ASSERT_NE(arrive(NEST_SCENE, 18), nullptr);
     EXPECT_GE(movie()->currentFrame(), frameOf("Mrav01-z-V01-do-Mrav01"));
     EXPECT_FALSE(nest()->travelButtonsAllowed());
     EXPECT_EQ(playing(Level04Scene20::STREET_MUSIC_CHANNEL), "18podklad");
     EXPECT_GE(sounds()->getPosition(Level04Scene20::STREET_MUSIC_CHANNEL), position);
     ASSERT_TRUE(tickUntil([&] { return nest()->travelButtonsAllowed(); }, 60));
     EXPECT_TRUE(atRest());
-    EXPECT_TRUE(record(NEST)["visited"].toBoolean());
+    EXPECT_TRUE(record(NEST_SCENE)["visited"].toBoolean());
     EXPECT_TRUE(shown("buttonV01"));
     EXPECT_FALSE(shown("buttonMrav"));
     EXPECT_TRUE(shown("spuntButton"));
@@ -84,7 +84,7 @@ TEST_F(Level04Scene20Test, FromStreetV01ThePartyWalksInToTheClosedCrossroadsWith
 // The re-check through frameCheck: the clip stands still on the rest after the jump.
 TEST_F(Level04Scene20Test, FromStreetV02TheExitsAreArmedOnTheFrameAfterTheWalksEnd) {
     ASSERT_NE(resume(18), nullptr);
-    ASSERT_NE(arrive(NEST, 19), nullptr);
+    ASSERT_NE(arrive(NEST_SCENE, 19), nullptr);
     EXPECT_GE(movie()->currentFrame(), frameOf("Mrav01-V02-do-Mrav01"));
     ASSERT_TRUE(tickUntil([&] { return atRest(); }, 60));
     ASSERT_TRUE(tickUntil([&] { return nest()->travelButtonsAllowed(); }, 2));
@@ -97,7 +97,7 @@ TEST_F(Level04Scene20Test, FromStreetV02TheExitsAreArmedOnTheFrameAfterTheWalksE
 // The auto slot written on the way in resumes the nest with itself as the previous scene.
 TEST_F(Level04Scene20Test, AGameResumedInTheNestStandsAtTheCrossroadsWithItsExitsAndTheCork) {
     platform::LogCapture log;
-    ASSERT_NE(resume(NEST), nullptr);
+    ASSERT_NE(resume(NEST_SCENE), nullptr);
     level()->holdChanges = true;
     EXPECT_TRUE(log.contains("scene20 no walk from scene:20"));
     tick(2);
@@ -121,12 +121,12 @@ TEST_F(Level04Scene20Test, AShortPullLeavesTheCorkAndALongerOneOpensTheTunnelAtI
     EXPECT_TRUE(clip("spunt")->isPlaying());
     EXPECT_EQ(playing(10), "20spunt_odleti");
     EXPECT_EQ(playing(11), "20spunt_vytahnuti");
-    EXPECT_FALSE(record(NEST)["spuntOut"].toBoolean());
+    EXPECT_FALSE(record(NEST_SCENE)["spuntOut"].toBoolean());
     // Not yet open: the tunnel takes no tap while the cork flies.
     tapOn("buttonMrav");
     EXPECT_TRUE(level()->heldChanges.empty());
     ASSERT_TRUE(tickUntil([&] { return cork() >= Level04Scene20::CORK_OPEN; }, 60));
-    EXPECT_EQ(record(NEST)["spuntOut"], Value(true));
+    EXPECT_EQ(record(NEST_SCENE)["spuntOut"], Value(true));
     EXPECT_FALSE(shown("spuntButton"));
     tick(3);
     EXPECT_EQ(cork(), Level04Scene20::CORK_PULLED);
@@ -145,15 +145,15 @@ TEST_F(Level04Scene20Test, ThePulledCorkStaysOutThroughASaveAndAReload) {
     tapOn("buttonV01");
     ASSERT_TRUE(tickUntil([&] { return scene<Level04Scene20>() == nullptr && entered(); }, 200));
     const auto saved = core::DataSaver::instance()->loadData("slotAuto")["levels"][size_t{4}]["scenes"];
-    EXPECT_EQ(saved[size_t{NEST}]["spuntOut"], Value(true));
+    EXPECT_EQ(saved[size_t{NEST_SCENE}]["spuntOut"], Value(true));
 
     core::WorldModel::resetInstance();
     core::WorldModel::instance()->rootApplication = root;
     core::DataSaver::instance()->loadAutoSlot();
     level_ = startLevel();
     ASSERT_TRUE(level_);
-    EXPECT_EQ(record(NEST)["spuntOut"], Value(true));
-    ASSERT_NE(arrive(NEST, 18), nullptr);
+    EXPECT_EQ(record(NEST_SCENE)["spuntOut"], Value(true));
+    ASSERT_NE(arrive(NEST_SCENE, 18), nullptr);
     EXPECT_EQ(cork(), Level04Scene20::CORK_PULLED);
     ASSERT_TRUE(tickUntil([&] { return nest()->travelButtonsAllowed(); }, 60));
     EXPECT_FALSE(shown("spuntButton"));
@@ -165,7 +165,7 @@ TEST_F(Level04Scene20Test, ThePulledCorkStaysOutThroughASaveAndAReload) {
 }
 
 TEST_F(Level04Scene20Test, AnOlderSavesZeroReadsAsTheCorkInPlace) {
-    ASSERT_NO_FATAL_FAILURE(fromV01([](Records& r) { r.at(NEST)["spuntOut"] = 0; }));
+    ASSERT_NO_FATAL_FAILURE(fromV01([](Records& r) { r.at(NEST_SCENE)["spuntOut"] = 0; }));
     EXPECT_EQ(cork(), 1);
     EXPECT_TRUE(shown("spuntButton"));
     EXPECT_FALSE(shown("buttonMrav"));

@@ -18,7 +18,7 @@ namespace {
 using platform::Value;
 using scenes::Level04Scene22;
 
-constexpr int SQUARE = 22;
+constexpr int SQUARE_SCENE = 22;
 
 class Level04Scene22Test : public Level04SceneTest {
   protected:
@@ -29,7 +29,7 @@ class Level04Scene22Test : public Level04SceneTest {
     }
     // The party walks in by `exitId`, then stands with the exits armed.
     void walkIn(int exitId, const std::string& walk) {
-        ASSERT_NE(arrive(SQUARE, exitId == Level04Scene22::STREET ? 18 : exitId, exitId), nullptr);
+        ASSERT_NE(arrive(SQUARE_SCENE, exitId == Level04Scene22::STREET ? 18 : exitId, exitId), nullptr);
         ASSERT_NE(square(), nullptr);
         EXPECT_GE(movie()->currentFrame(), frameOf(walk));
         EXPECT_LT(movie()->currentFrame(), frameOf(walk + "end"));
@@ -81,7 +81,7 @@ TEST_F(Level04Scene22Test, AnExitIdWithoutAWalkStandsThePartyWithTheExitsArmed) 
     for (const Value& exitId : {Value(0), Value(19), Value(-2), Value(7.5), Value("sedm")}) {
         SCOPED_TRACE(exitId.toString());
         platform::LogCapture log;
-        ASSERT_NE(resume(SQUARE, [&](Records& r) { r.at(0)["exitId"] = exitId; }), nullptr);
+        ASSERT_NE(resume(SQUARE_SCENE, [&](Records& r) { r.at(0)["exitId"] = exitId; }), nullptr);
         ASSERT_NE(square(), nullptr);
         EXPECT_TRUE(log.contains("scene22 unknown exitId:"));
         EXPECT_TRUE(square()->travelButtonsAllowed());
