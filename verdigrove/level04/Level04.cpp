@@ -29,6 +29,7 @@
 #include "verdigrove/level04/scenes/Level04Scene18.h"
 #include "verdigrove/level04/scenes/Level04Scene19.h"
 #include "verdigrove/level04/scenes/Level04Scene20.h"
+#include "verdigrove/level04/scenes/Level04Scene21.h"
 #include "verdigrove/level04/scenes/Level04Scene22.h"
 
 namespace verdigrove::level04 {
@@ -97,6 +98,7 @@ const core::SceneTable& Level04::sceneTable() {
         {18, core::SceneTable::of<scenes::Level04Scene18>()},
         {19, core::SceneTable::of<scenes::Level04Scene19>()},
         {20, core::SceneTable::of<scenes::Level04Scene20>()},
+        {21, core::SceneTable::of<scenes::Level04Scene21>()},
         {22, core::SceneTable::of<scenes::Level04Scene22>()},
     };
     return table;
