@@ -31,6 +31,7 @@
 #include "verdigrove/level04/scenes/Level04Scene20.h"
 #include "verdigrove/level04/scenes/Level04Scene21.h"
 #include "verdigrove/level04/scenes/Level04Scene22.h"
+#include "verdigrove/level04/scenes/Level04Scene23.h"
 
 namespace verdigrove::level04 {
 
@@ -100,6 +101,7 @@ const core::SceneTable& Level04::sceneTable() {
         {20, core::SceneTable::of<scenes::Level04Scene20>()},
         {21, core::SceneTable::of<scenes::Level04Scene21>()},
         {22, core::SceneTable::of<scenes::Level04Scene22>()},
+        {23, core::SceneTable::of<scenes::Level04Scene23>()},
     };
     return table;
 }
