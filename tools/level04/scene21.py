@@ -30,9 +30,10 @@ LANTERN_FRAMES = 22
 # Where the party stands at each stop (placeholder art only).
 STOPS = {"startA": (80, 520), "startB": (160, 470), "A": (240, 420), "B": (330, 380), "C": (420, 340),
          "D": (510, 300), "E": (600, 260), "F": (700, 300), "G": (800, 340), "H": (600, 160),
-         "I": (700, 120), "J": (820, 160), "finalStop1": (880, 90), "finalStop2": (880, 90),
-         "finalStop3": (880, 90)}
-LANTERN = (900, 60)
+         "I": (700, 120), "J": (820, 160), "finalStop1": (830, 200), "finalStop2": (830, 200),
+         "finalStop3": (830, 200)}
+# Clear of the objectives bar along the top.
+LANTERN = (890, 120)
 
 # (button, where it leads) in the order of the stops.
 BUTTONS = [("buttonA", "startB"), ("buttonstartA01", "01"), ("buttonAA", "A"), ("buttonAB", "B"),
