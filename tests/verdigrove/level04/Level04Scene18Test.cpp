@@ -35,7 +35,8 @@ class Level04Scene18Test : public Level04SceneTest {
         return object && object->visible();
     }
     void atRest(int lampionLost) {
-        ASSERT_NE(resume(V01_SCENE, [&](Records& r) { r.at(V01_SCENE)["lampionLost"] = lampionLost; }), nullptr);
+        ASSERT_NE(resume(V01_SCENE, [&](Records& r) { r.at(V01_SCENE)["lampionLost"] = lampionLost; }),
+                  nullptr);
         ASSERT_NE(street(), nullptr);
         level()->holdChanges = true;
         tick(2);
@@ -149,6 +150,21 @@ TEST_F(Level04Scene18Test, TheCoinLosesTheLanternAwardsTheCardOnceAndClosesTheSq
     EXPECT_EQ(card("mravenec").toInt(), 1);
     EXPECT_EQ(global()["cardIndex"].toInt(), 1);
     EXPECT_EQ(global()["lastCard"].toString(), "");
+}
+
+TEST_F(Level04Scene18Test, IntoTheNestTheStreetsMusicPlaysOnAndIntoTheSquareItStopsForTheTownsBed) {
+    ASSERT_NO_FATAL_FAILURE(atRest(Level04Scene18::LOST));
+    level()->holdChanges = false;
+    tapOn("buttonV01");
+    ASSERT_TRUE(tickUntil([&] { return scene<Level04Scene18>() == nullptr && entered(); }, 120));
+    EXPECT_EQ(playing(Level04Scene18::STREET_MUSIC_CHANNEL), "18podklad");
+
+    ASSERT_NO_FATAL_FAILURE(atRest(0));
+    level()->holdChanges = false;
+    tapOn("button22");
+    ASSERT_TRUE(tickUntil([&] { return scene<Level04Scene18>() == nullptr && entered(); }, 120));
+    EXPECT_FALSE(sounds()->hasChannel(Level04Scene18::STREET_MUSIC_CHANNEL));
+    EXPECT_EQ(playing(Level04SoundManager::TOWN_MUSIC_CHANNEL), "podklad_mesto");
 }
 
 TEST_F(Level04Scene18Test, EachAntRunRaisesItsOwnChannelWhenItsSoundStarts) {
