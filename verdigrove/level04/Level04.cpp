@@ -34,6 +34,12 @@
 #include "verdigrove/level04/scenes/Level04Scene15.h"
 #include "verdigrove/level04/scenes/Level04Scene16.h"
 #include "verdigrove/level04/scenes/Level04Scene17.h"
+#include "verdigrove/level04/scenes/Level04Scene18.h"
+#include "verdigrove/level04/scenes/Level04Scene19.h"
+#include "verdigrove/level04/scenes/Level04Scene20.h"
+#include "verdigrove/level04/scenes/Level04Scene21.h"
+#include "verdigrove/level04/scenes/Level04Scene22.h"
+#include "verdigrove/level04/scenes/Level04Scene23.h"
 
 namespace verdigrove::level04 {
 
@@ -106,6 +112,12 @@ const core::SceneTable& Level04::sceneTable() {
         {15, core::SceneTable::of<scenes::Level04Scene15>()},
         {16, core::SceneTable::of<scenes::Level04Scene16>()},
         {17, core::SceneTable::of<scenes::Level04Scene17>()},
+        {18, core::SceneTable::of<scenes::Level04Scene18>()},
+        {19, core::SceneTable::of<scenes::Level04Scene19>()},
+        {20, core::SceneTable::of<scenes::Level04Scene20>()},
+        {21, core::SceneTable::of<scenes::Level04Scene21>()},
+        {22, core::SceneTable::of<scenes::Level04Scene22>()},
+        {23, core::SceneTable::of<scenes::Level04Scene23>()},
     };
     return table;
 }

@@ -49,7 +49,9 @@ const core::DefaultRecords& Level04Model::defaults() {
         t.numbered(16, "cifernik", 1, 5, 0);
         t.add(17, "krabice", 0);
         t.add(18, "lampionLost", 0);
-        t.add(20, "spuntOut", 0);
+        // The nest's cork is out or not: a flag from the start, so a save holds one kind (an older save's
+        // 0 reads as in place).
+        t.add(20, "spuntOut", false);
         t.add(21, "penizek", 0);
         return t;
     }();

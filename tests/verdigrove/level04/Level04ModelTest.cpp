@@ -66,6 +66,9 @@ TEST_F(Level04ModelTest, ANewLevelHasEveryRecordWithItsDefaults) {
                 // Not null, not undefined: house 7 compares it with the empty text.
                 EXPECT_EQ(value, Value(""));
                 EXPECT_TRUE(value.isString());
+            } else if (i == 20 && key == "spuntOut") {
+                // The cork is a flag from the start, as the nest writes it.
+                EXPECT_EQ(value, Value(false));
             } else {
                 EXPECT_EQ(value, Value(0)) << key;
                 EXPECT_TRUE(value.isInt()) << key;

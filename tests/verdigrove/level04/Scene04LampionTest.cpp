@@ -15,6 +15,7 @@
 #include "verdigrove/level04/entities/Scene04Bonzaie.h"
 #include "verdigrove/level04/entities/Scene04Lampion.h"
 #include "verdigrove/level04/scenes/Level04Scene04.h"
+#include "verdigrove/level04/scenes/Level04Scene22.h"
 
 namespace verdigrove::level04::testing {
 namespace {
@@ -218,9 +219,8 @@ TEST_F(Scene04LampionTest, LeavingWhileTheDwarfsWalkOffIsPendingEndsIt) {
     tapDwarf();
     ASSERT_EQ(hat(), Scene04Lampion::HAT_HELD);
     tapOn("dvereButton");
-    // The walk out is shorter than the second: the square is asked for, and, not built, sends the game
-    // back to the menu, which unloads the level and its house.
-    ASSERT_TRUE(tickUntil([&] { return !core::LevelLoader::instance()->content(); }, 40));
+    // The walk out is shorter than the second: the square is entered and the house torn down.
+    ASSERT_TRUE(tickUntil([&] { return scene<scenes::Level04Scene22>() != nullptr && entered(); }, 80));
     EXPECT_TRUE(prop.expired());
     advance(Scene04Lampion::DWARF_LEAVE_DELAY);
     EXPECT_EQ(heldDwarf->currentFrame(), Scene04Lampion::DWARF_WAIT_FRAME);
