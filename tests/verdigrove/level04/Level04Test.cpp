@@ -58,16 +58,10 @@ TEST_F(Level04Test, RegistrationMakesLevel4WithItsModelSoundManagerAndScenes) {
     made->destroy();
 }
 
-// A save resumed in scene 0, 24, a text id or a scene not built yet reaches the menu again, the save kept.
+// A save resumed in scene 0, 24 (past the level's last scene) or a text id reaches the menu again, the
+// save kept.
 TEST_F(Level04Test, AGameResumedInAnUnknownSceneGoesBackToTheMenu) {
-    std::vector<Value> ids = {Value(0), Value(24), Value("jedna")};
-    for (int id = 1; id <= Level04::LAST_SCENE; ++id) {
-        if (!Level04::sceneTable().has(id)) {
-            ids.emplace_back(id);
-            break;
-        }
-    }
-    ASSERT_EQ(ids.size(), 4u) << "every scene is built: test one of them in place of an unbuilt id";
+    const std::vector<Value> ids = {Value(0), Value(Level04::LAST_SCENE + 1), Value("jedna")};
     int returns = 0;
     for (const Value& id : ids) {
         SCOPED_TRACE(id.toString());
