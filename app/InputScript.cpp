@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -51,6 +52,29 @@ uint64_t count(const std::string& word, const std::string& where, const char* wh
     return n;
 }
 
+// The N of `repeat N`: 1 to MAX_REPEAT (a number too long for 64 bits is out of bounds, not malformed).
+uint64_t repeatCount(const std::string& word, const std::string& where) {
+    const bool digits =
+        !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    uint64_t n = 0;
+    if (!digits) {
+        n = count(word, where, "the repeat count");
+    } else if (std::from_chars(word.data(), word.data() + word.size(), n).ec != std::errc()) {
+        n = UINT64_MAX;
+    }
+    if (n < 1 || n > InputScript::MAX_REPEAT)
+        throw ArgumentError(where + "a line repeats 1 to " + std::to_string(InputScript::MAX_REPEAT) +
+                            " times, not '" + platform::excerpt(word) + "'");
+    return n;
+}
+
+// Room for `more` actions in a script holding `held`.
+void roomFor(size_t held, uint64_t more, const std::string& where) {
+    if (more > InputScript::MAX_ACTIONS - held)
+        throw ArgumentError(where + "the script grows past " + std::to_string(InputScript::MAX_ACTIONS) +
+                            " actions");
+}
+
 double coordinate(const std::string& word, const std::string& where) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
@@ -96,15 +120,24 @@ InputScript InputScript::parse(const std::string& text, const std::string& name,
             if (i >= w.size()) throw ArgumentError(where + "missing " + what);
             return w[i++];
         };
-        const std::string when = next("'at', 'after', 'then' or 'include'");
+        std::string when = next("'at', 'after', 'then', 'repeat' or 'include'");
+        uint64_t copies = 1;
+        if (when == "repeat") {
+            copies = repeatCount(next("a repeat count"), where);
+            when = next("'then'");
+            if (when != "then")
+                throw ArgumentError(where + "only a 'then' line repeats, not '" + platform::excerpt(when) +
+                                    "'");
+        }
         if (when == "include") {
             // Another script's lines in place of this one, its path taken from this file's folder.
             const std::string& file = next("a script file");
-            if (i < w.size()) throw ArgumentError(where + "unexpected '" + w[i] + "'");
+            if (i < w.size()) throw ArgumentError(where + "unexpected '" + platform::excerpt(w[i]) + "'");
             if (depth >= MAX_INCLUDE_DEPTH)
                 throw ArgumentError(where + "includes nest deeper than " + std::to_string(MAX_INCLUDE_DEPTH));
             const auto path = std::filesystem::path(name).parent_path() / file;
             auto included = load(path.string(), depth + 1);
+            roomFor(script.actions.size(), included.actions.size(), where);
             script.actions.insert(script.actions.end(), included.actions.begin(), included.actions.end());
             continue;
         }
@@ -166,7 +199,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& name,
             a.finger = static_cast<int>(f);
         }
         if (i < w.size()) throw ArgumentError(where + "unexpected '" + platform::excerpt(w[i]) + "'");
-        script.actions.push_back(a);
+        roomFor(script.actions.size(), copies, where);
+        script.actions.insert(script.actions.end(), copies, a);
     }
     return script;
 }

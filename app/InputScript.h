@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,10 +37,15 @@ struct InputScript {
     std::vector<Action> actions;
 
     // A fault throws platform::ArgumentError "<name>:<line>: <what>". An `include FILE` line takes
-    // that script's lines in its place (FILE relative to the folder of `name`).
+    // that script's lines in its place (FILE relative to the folder of `name`); `repeat N then …`
+    // stands for N copies of the `then` line, each with the line's number.
     static InputScript parse(const std::string& text, const std::string& name);
     static InputScript load(const std::string& path);
     static constexpr int MAX_INCLUDE_DEPTH = 16;
+    static constexpr uint64_t MAX_REPEAT = 100000;
+    // Repeats and includes together: a script never holds more actions than this, so a short file
+    // cannot ask for more memory than a long walk needs.
+    static constexpr size_t MAX_ACTIONS = 1000000;
     static const char* kindName(platform::ScriptedInput::Kind kind);
 
   private:

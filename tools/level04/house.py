@@ -15,7 +15,8 @@ A house module builds on it and adds its own frames after the pattern's:
 Frames (main timeline): the rest "Dnn" (stopped) at `rest`, the walk in right after it, then the walk
 out; `free` is the first frame after the pattern, where `animation` places the house's own animations
 one after the other. `House(..., rest=N)` moves the whole pattern to frame N (house 1 plays its
-introduction before it). The door is the hot spot `dvereButton` by default; `door=None` leaves it to
+introduction before it); `rest_label=` names the rest frame where a house's scene overrides
+`restLabel()` (house 16: "D16-rozcesti01"). The door is the hot spot `dvereButton` by default; `door=None` leaves it to
 the module (house 2's door lies inside its hen-house clip: `h.door(clip, x, y)`).
 """
 
@@ -39,7 +40,7 @@ class House:
     """The main timeline of house `n` with the pattern's frames; `t` is that timeline."""
 
     def __init__(self, m: Movie, n: int, title: str, rest: int = 2, door: str | None = "dvereButton",
-                 door_box=DOOR, party=True):
+                 door_box=DOOR, party=True, rest_label: str | None = None):
         m.title(title)
         self.m = m
         self.n = n
@@ -51,7 +52,7 @@ class House:
         self.door_box = door_box
         self._frames = self.free - 1
         self.t.frames(self._frames)
-        self.t.label(house_label(n), rest).stop(rest)
+        self.t.label(rest_label or house_label(n), rest).stop(rest)
         self.t.walk(house_label(n, "-prichod"), *self.prichod)
         self.t.walk(house_label(n, "-odchod"), *self.odchod, stop_end=True)
         if door:

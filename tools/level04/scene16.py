@@ -1,7 +1,8 @@
 """Level 4, scene 16: house 16, the scientist's laboratory.
 
 The main timeline is the house pattern of level04/house.py, resting at "D16-rozcesti01" (the
-pattern's rest frame under the laboratory's own name), then the laboratory's animations:
+pattern's rest frame under the laboratory's own name, the scene's `restLabel()`), then the
+laboratory's animations:
 
 - "D16-odchodB" … "D16-odchodBend": the walk out from anywhere but the rest;
 - "D16-oziveni-zoombie" … "gotoOdchod" (stopped): the creature wakes ("oziveniZvuk", "zombieOut",
@@ -22,7 +23,7 @@ air, "buttonEnd" the landing, "gotoStart" down again; a `button` each, which fli
 
 from scenemovie.movie import Movie, Timeline
 
-from level04.house import WALK, House, house_label
+from level04.house import WALK, House
 
 STEM = "4_16"
 
@@ -66,10 +67,8 @@ def helicopter(m: Movie, t: Timeline, name: str, x: float, y: float) -> None:
 
 
 def build(m: Movie) -> None:
-    h = House(m, 16, "Level 4, house 16: the scientist's laboratory")
+    h = House(m, 16, "Level 4, house 16: the scientist's laboratory", rest_label=REST)
     t = h.t
-    # The laboratory's rest carries its own name instead of the pattern's.
-    t._labels = [(REST if name == house_label(16) else name, f) for name, f in t._labels]
     t.rect(0, 430, 960, 170, "#566573")
 
     h.animation("D16-odchodB", WALK)

@@ -1,7 +1,7 @@
 // The house pattern over all twelve houses' values, each house on a small movie of its own (the door
 // named as the house names it, the rest "Dnn" and the two walks): a game resumed in the house, the
 // door, the walk out with its sounds and the change to the square, the teardown's channels, and the
-// walk in from the square.
+// walk in from the square; a house that names its rest itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,15 +27,16 @@ namespace fs = std::filesystem;
 // Frames of the fixture houses.
 constexpr int REST = 2, IN_FIRST = 3, IN_END = 10, OUT_FIRST = 11, OUT_END = 18, FRAMES = 20;
 
-// House n's fixture movie: its labels, its door where the house names it, and a decoy hot spot.
-void writeHouseMovie(int n, const fs::path& file) {
+// House n's fixture movie: its labels (the rest "Dnn" unless `rest` names it), its door where the
+// house names it, and a decoy hot spot.
+void writeHouseMovie(int n, const fs::path& file, const std::string& rest = "") {
     const std::string d = platform::cat("D", n < 10 ? "0" : "", n);
     platform::MovieBuilder b(platform::cat("fixture house ", n));
     b.symbol("door").rect(0, 0, 100, 200, 0xC08040);
     b.symbol("henHouse").rect(0, 0, 10, 10, 0x808080);
     b.symbol("henHouse").place("dvereButton", "door").at(700, 100);
     auto& t = b.timeline();
-    t.frames(FRAMES).label(d, REST).stop(REST);
+    t.frames(FRAMES).label(rest.empty() ? d : rest, REST).stop(REST);
     t.label(d + "-prichod", IN_FIRST).label(d + "-prichodend", IN_END);
     t.label(d + "-odchod", OUT_FIRST).label(d + "-odchodend", OUT_END).stop(OUT_END);
     const std::string door = HouseValues::of(n).door;
@@ -46,6 +47,14 @@ void writeHouseMovie(int n, const fs::path& file) {
     }
     b.writeFile(file.string());
 }
+
+// House 4 resting at a label of its own.
+class House04RenamedRest : public HouseScene {
+  public:
+    static constexpr const char* REST_LABEL = "D04-rozcesti01";
+    House04RenamedRest() : HouseScene(4) {}
+    std::string restLabel() const override { return REST_LABEL; }
+};
 
 class HouseSceneTest : public Level04SceneTest {
   protected:
@@ -208,6 +217,37 @@ TEST_F(HouseSceneTest, SomeHousesAreVisitedOnlyAtTheRest) {
         const std::set<int> atRest = {1, 2, 3, 12, 16};
         EXPECT_EQ(HouseValues::of(n).visitedAtRest, atRest.count(n) == 1);
     }
+}
+
+// A house whose rest has another name: resumed it stands there with the door open, and the walk in
+// from the square stops there (the movie has no "D04").
+TEST_F(HouseSceneTest, AHouseThatNamesItsRestResumesAndArrivesThere) {
+    ASSERT_NE(resume(1), nullptr);
+    writeHouseMovie(4, data_.movies() / "4_04.movie.json", House04RenamedRest::REST_LABEL);
+    VisitLevel04::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
+        if (id == 4) return std::make_shared<House04RenamedRest>();
+        return nullptr;
+    };
+    const auto resting = [&] { return movie()->currentFrame() == REST && house()->travelButtonsAllowed(); };
+
+    ASSERT_NE(arrive(4, 4), nullptr);
+    ASSERT_NE(house(), nullptr);
+    EXPECT_EQ(movie()->currentFrame(), REST);
+    tick();
+    EXPECT_TRUE(resting());
+
+    ASSERT_NE(arrive(4, 22, 0), nullptr);
+    ASSERT_NE(house(), nullptr);
+    EXPECT_GE(movie()->currentFrame(), IN_FIRST);
+    ASSERT_TRUE(tickUntil(resting, 40));
+    // The rest handled twice leaves one door registration: one tap leaves once.
+    tick(3);
+    level()->holdChanges = true;
+    level()->heldChanges.clear();
+    tapOn("dvereButton");
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 100));
+    tick(5);
+    EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{22, 4}}));
 }
 
 }  // namespace

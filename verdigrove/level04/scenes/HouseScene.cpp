@@ -24,6 +24,10 @@ std::string HouseScene::houseLabel(const std::string& suffix) const {
     return platform::cat("D", house_.house < 10 ? "0" : "", house_.house, suffix);
 }
 
+std::string HouseScene::restLabel() const {
+    return houseLabel();
+}
+
 std::string HouseScene::arrivalLabel() const {
     return houseLabel("-prichod");
 }
@@ -65,7 +69,7 @@ void HouseScene::setUpHouse() {
 void HouseScene::arriveHouse() {
     const int previous = sceneRecord()["previousSceneId"].toInt();
     if (previous == house_.house) {
-        movie().gotoAndStop(labelFrame(houseLabel()));
+        movie().gotoAndStop(labelFrame(restLabel()));
     } else if (previous == SQUARE) {
         gotoF(arrivalLabel(), true);
         if (!house_.doorSound.empty())
@@ -102,13 +106,14 @@ void HouseScene::partyFrameHandler(platform::Event& event) {
 }
 
 bool HouseScene::houseArrivalReaction() {
-    if (atLabel(houseLabel())) {
+    const std::string rest = restLabel();
+    if (atLabel(rest)) {
         fEnter();
         frameCheck = false;
         return true;
     }
     if (atLabel(houseLabel("-prichodend"))) {
-        movie().gotoAndStop(labelFrame(houseLabel()));
+        movie().gotoAndStop(labelFrame(rest));
         frameCheck = true;
         return true;
     }

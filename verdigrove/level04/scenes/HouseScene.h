@@ -11,8 +11,9 @@ namespace verdigrove::level04::scenes {
 // The pattern every house of the town follows: the party walks in from the square (scene 22) through
 // the door, or stands in the house at once when a saved game resumes there; it rests at "Dnn" with the
 // door open; a tap on the door walks it out ("Dnn-odchod" … "Dnn-odchodend") to the square, with the
-// house number as exit id. What differs between houses (door name, music, door sound, fades) is the
-// house's row of HouseValues.
+// house number as exit id. A house whose rest carries another name ("D16-rozcesti01") or depends on its
+// state (house 8's machine) overrides `restLabel()`; the pattern's arrival and rest follow it. What
+// differs between houses (door name, music, door sound, fades) is the house's row of HouseValues.
 //
 // A house class keeps the five methods of the pattern and writes only its own puzzle between the
 // helper calls (house 4 is the plainest):
@@ -42,7 +43,7 @@ namespace verdigrove::level04::scenes {
 //       closeHouse();                                  // door tap, stop and fade channels
 //   }
 //
-// The rest label "Dnn" is handled twice when the walk in ends (at once inside the jump from
+// The rest label ("Dnn" by default) is handled twice when the walk in ends (at once inside the jump from
 // "Dnn-prichodend", and again on the next frame through `frameCheck`): `fEnter` and `allowDvere` are
 // written so that the second run changes nothing.
 class HouseScene : public Level04SceneBase {
@@ -59,6 +60,10 @@ class HouseScene : public Level04SceneBase {
     const HouseValues& houseValues() const { return house_; }
     // "D" + the house number in two digits + `suffix` ("D04", "D04-prichod").
     std::string houseLabel(const std::string& suffix = "") const;
+    // Where the party rests with the door open: the label a resumed game stands at, where the walk in
+    // ends and where `fEnter` runs. The default is "Dnn"; a house with another name for it, or with a
+    // rest that depends on its state, overrides it.
+    virtual std::string restLabel() const;
 
     // ---- The five methods of the pattern (each house may replace them) ----
     // The default set-up: setUpHouse, arriveHouse, then partyFrameHandler on every frame.
@@ -82,12 +87,12 @@ class HouseScene : public Level04SceneBase {
     // (not for the houses that set it at rest), the house music starts (unless it starts after the
     // arrival).
     void setUpHouse();
-    // The arrival by `previousSceneId`: the house's own id (resumed) stands at "Dnn"; 22 plays
+    // The arrival by `previousSceneId`: the house's own id (resumed) stands at `restLabel()`; 22 plays
     // `arrivalLabel()` with the door sound on channel 8 and fades the town music on channel 0 out over
     // 0.3 s; any other id leaves the scene where it is. Then the music of a house that starts it late.
     void arriveHouse();
-    // "Dnn": `fEnter`, `frameCheck` off. "Dnn-prichodend": stop at "Dnn", `frameCheck` on. True when one
-    // of them matched.
+    // `restLabel()`: `fEnter`, `frameCheck` off. "Dnn-prichodend": stop at `restLabel()`, `frameCheck`
+    // on. True when one of them matched.
     bool houseArrivalReaction();
     // "Dnn-odchodend": the house's town music, then the level's `changeScene(22, house)`. True when it
     // matched.

@@ -30,13 +30,13 @@ int Level04Scene08::chicken() const {
     return sceneRecord(1)["kure12"].toInt();
 }
 
-std::string Level04Scene08::stageRest() const {
+std::string Level04Scene08::restLabel() const {
     if (stage() == entities::Scene08Automat::GONE) return "D08-rozcesti03";
     if (stage() == entities::Scene08Automat::RELEASED) return "D08-rozcesti02";
     return "D08";
 }
 
-std::string Level04Scene08::restLabel() const {
+std::string Level04Scene08::currentRest() const {
     for (const char* rest : HOUSE08_RESTS) {
         const int frame = labelFrame(rest);
         if (frame != 0 && currentFrame() == frame) return rest;
@@ -51,7 +51,7 @@ std::string Level04Scene08::arrivalLabel() const {
 }
 
 std::string Level04Scene08::departureLabel() const {
-    const auto rest = restLabel();
+    const auto rest = currentRest();
     if (rest == "D08") return "D08-odchod";
     if (rest == "D08-rozcesti02") return "D08-odchodB";
     return "D08-odchodC";
@@ -64,13 +64,9 @@ void Level04Scene08::enterSceneHandler(bool moveToNextFrame) {
     if (moveToNextFrame) return;
     writeHouse08(platform::cat("_model.scenes[8].automat:", stage()));
     setUpHouse();
-    if (sceneRecord()["previousSceneId"].toInt() == HOUSE) {
-        movie().gotoAndStop(labelFrame(stageRest()));
-    } else {
-        if (sceneRecord()["previousSceneId"].toInt() == SQUARE && stage() == entities::Scene08Automat::GONE)
-            writeHouse08("goto D08-prichodC");
-        arriveHouse();
-    }
+    if (sceneRecord()["previousSceneId"].toInt() == SQUARE && stage() == entities::Scene08Automat::GONE)
+        writeHouse08("goto D08-prichodC");
+    arriveHouse();
     // After the arrival's frame: the machine, then the stork, each set up from the house's record.
     automat = createEntity<entities::Scene08Automat>();
     cap = createEntity<entities::Scene08Cap>();
@@ -133,7 +129,7 @@ void Level04Scene08::fEnter() {
 
 void Level04Scene08::allowDvere() {
     // Without a door in the movie the party stays.
-    if (restLabel().empty() || !findChild(houseValues().door)) return;
+    if (currentRest().empty() || !findChild(houseValues().door)) return;
     HouseScene::allowDvere();
 }
 

@@ -12,9 +12,9 @@ namespace verdigrove::level04::scenes {
 
 // House 8: the vending machine. The machine (`Scene08Automat`) takes three coins; after the third it
 // lets its water out and chicken 12 comes within reach as the clip `body`, which a tap takes (the party
-// cheers in "radost1"). The room rests by the machine's stage (house 8's `automat`): "D08" before the
-// water is out, "D08-rozcesti02" once the chicken is out, "D08-rozcesti03" once the party has left with
-// it (stage 4: the machine is gone and the stork, `Scene08Cap`, stands in the water). Each rest has its
+// cheers in "radost1"). The room rests by the machine's stage (house 8's `automat`, `restLabel()`): "D08"
+// before the water is out, "D08-rozcesti02" once the chicken is out, "D08-rozcesti03" once the party has left
+// with it (stage 4: the machine is gone and the stork, `Scene08Cap`, stands in the water). Each rest has its
 // walks in and out ("D08-prichod", "-prichodB", "-prichodC"; "D08-odchod", "-odchodB", "-odchodC").
 class Level04Scene08 : public HouseScene {
   public:
@@ -36,8 +36,10 @@ class Level04Scene08 : public HouseScene {
     // The chicken the machine let out shows and takes a tap.
     void bodyVisible();
 
+    // The rest of the machine's stage: where a resumed game stands.
+    std::string restLabel() const override;
     // The rest label of where the room stands ("" while it does not rest).
-    std::string restLabel() const;
+    std::string currentRest() const;
 
     const std::shared_ptr<entities::Scene08Automat>& machine() const { return automat; }
     const std::shared_ptr<entities::Scene08Cap>& stork() const { return cap; }
@@ -55,8 +57,6 @@ class Level04Scene08 : public HouseScene {
   private:
     bool reactToLabel();
     void bodyHandler();
-    // The rest of the machine's stage.
-    std::string stageRest() const;
     int stage() const;
     int chicken() const;
 

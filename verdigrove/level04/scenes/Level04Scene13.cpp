@@ -204,9 +204,8 @@ void Level04Scene13::partyFrameHandler(platform::Event& event) {
 
 // The label reactions in their fixed order; true when the scene is left.
 bool Level04Scene13::reactToLabel() {
-    if (atLabel("D13-rozcesti01")) {
-        fEnter();
-        frameCheck = false;
+    if (houseArrivalReaction()) {
+        // The top of the hill: `fEnter`; the walk in from the square stops there.
     } else if (atLabel("D13-rozcesti02")) {
         house()["sanky"] = 1;
         fEnter2();
@@ -232,8 +231,6 @@ bool Level04Scene13::reactToLabel() {
         zavaleni();
     } else if (atLabel("uvolneniEnd")) {
         zavaleniFree();
-    } else if (atLabel("D13-prichodend")) {
-        standAt("D13-rozcesti01");
     } else if (atLabel("D13-prichod02")) {
         initTucnaci();
         movie().play();

@@ -85,6 +85,10 @@ class Level04Scene13 : public HouseScene {
     void enterSceneHandler(bool moveToNextFrame = false) override;
     void removeListeners() override;
 
+    // The top of the hill, where the walk in from the square ends and `fEnter` runs. A resumed game
+    // stands at the rest of its state instead (`resumeInPlace`).
+    std::string restLabel() const override { return "D13-rozcesti01"; }
+
     // Called by the snow maker by name.
     void enableSanky();
     void disableSanky();

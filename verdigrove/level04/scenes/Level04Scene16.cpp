@@ -38,8 +38,8 @@ constexpr LabCue LAB_CUES[] = {
     {"oziveniZvuk", "16vedec_zapne_pristroj", Level04Scene16::SCIENTIST_CHANNEL},
 };
 
-// The cut-scenes and the walk in that end at the rest.
-constexpr const char* LAB_ENDS[] = {"D16-prichodend", "D16-vejceend", "D16-prazdnyend", "D16-kouleend"};
+// The cut-scenes that end at the rest (the walk in's end is the pattern's).
+constexpr const char* LAB_ENDS[] = {"D16-vejceend", "D16-prazdnyend", "D16-kouleend"};
 
 }  // namespace
 
@@ -91,15 +91,7 @@ void Level04Scene16::enterSceneHandler(bool moveToNextFrame) {
                                       .onMiss = [this] { allowDvere(); },
                                       .openWhenHome = true});
 
-    // The rest of this house is "D16-rozcesti01", not the pattern's "D16": the arrival is its own.
-    const int previous = sceneRecord()["previousSceneId"].toInt();
-    if (previous == HOUSE) {
-        movie().gotoAndStop(labelFrame(REST));
-    } else if (previous == LAB_SQUARE) {
-        gotoF(arrivalLabel(), true);
-        manager->playSound(houseValues().doorSound, Level04SoundManager::DOOR_IN_CHANNEL, 0, 0);
-        manager->fadeOutMusic(0.3, Level04SoundManager::TOWN_MUSIC_CHANNEL, true);
-    }
+    arriveHouse();
 
     if (awake()) {
         creatureAwake();
@@ -189,11 +181,7 @@ void Level04Scene16::partyFrameHandler(platform::Event& event) {
 
 bool Level04Scene16::reactToLabel() {
     auto manager = sounds();
-    if (atLabel(REST)) {
-        fEnter();
-        frameCheck = false;
-        return false;
-    }
+    if (houseArrivalReaction()) return false;
     for (const char* end : LAB_ENDS) {
         if (atLabel(end)) {
             standAt(REST);

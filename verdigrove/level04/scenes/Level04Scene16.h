@@ -71,6 +71,7 @@ class Level04Scene16 : public HouseScene {
     void removeListeners() override;
 
     std::string className() const override { return "Level04Scene16"; }
+    std::string restLabel() const override { return REST; }
 
     // The six helicopters (null before the entry and after the teardown); each reads the others'
     // flight through them.
