@@ -53,7 +53,8 @@ run "$work/half" "$script" $start --until-scene "$cut" > "$work/half.log"
 grep -q "^RUN scene $cut reached" "$work/half.log" || { echo "first half: scene $cut was never reached"; exit 1; }
 {
   echo "then @/continueButton +40 tap @/continueButton"
-  sed -n "/^$marker/,\$p" "$script"
+  # The rest's `include` lines name scripts beside the level's own.
+  sed -n "/^$marker/,\$p" "$script" | sed "s|^include \([^/]\)|include $src/data/scripts/\1|"
 } > "$work/resume.script"
 run "$work/half" "$work/resume.script" --until-level "$next" > "$work/resume.log"
 grep -q "^RUN level $next requested" "$work/resume.log" || { echo "resumed run: level $next was never requested"; exit 1; }
