@@ -8,6 +8,7 @@
 #include "app/GameStartup.h"
 #include "app/GameWindow.h"
 #include "app/InputScript.h"
+#include "app/LevelSeeder.h"
 #include "app/LevelStart.h"
 #include "app/MoviePlayback.h"
 #include "app/RunnerOptions.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         }
         std::optional<LevelStart> levelStart;
         if (options.startLevel > 0) levelStart.emplace(player, options.startLevel, options.cards);
+        LevelSeeder seeder(player);
         ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
         SceneReporter scenes(
             player, std::cout,

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs it headless on the bundled sample data.
 # Extra arguments go to the game (see `verdigrove --help`); without any, it plays a new game from the
-# menu through levels 1 to 3 on data/scripts/game.script, headless, printing the debug console and
+# menu through levels 1 to 4 on data/scripts/game.script, headless, printing the debug console and
 # the scenes entered, writing a picture of each scene into build/run/game-snapshots, and stops when
-# the game asks for level 4. Warnings do not stop the build (VERDIGROVE_WERROR=OFF): a compiler newer
+# the game asks for level 5. Warnings do not stop the build (VERDIGROVE_WERROR=OFF): a compiler newer
 # than ours may warn of something new, and the player should still get the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ if [[ -x "$BUILD/verdigrove" ]]; then
   if (($# == 0)); then
     # A save directory of its own, emptied first, so the play button starts a new game.
     rm -rf "$BUILD/game-saves" "$BUILD/game-snapshots"
-    set -- --script data/scripts/game.script --until-level 4 --frames 60000 --console \
+    set -- --script data/scripts/game.script --until-level 5 --frames 60000 --console \
       --scene-snapshots --snapshot-dir "$BUILD/game-snapshots" --save-dir "$BUILD/game-saves"
   fi
   exec "$BUILD/verdigrove" "$@"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LevelSeeder.h"
+#include "platform/utils/Random.h"
 #include "tests/verdigrove/core/LevelTestSupport.h"
 
 namespace verdigrove::core::testing {
@@ -52,6 +54,28 @@ TEST_F(LevelStartTest, ANewGameStartsInTheLevelsFirstSceneWithTheCardsGiven) {
     EXPECT_EQ(global()["mesic"], Value(2));
     EXPECT_EQ(global()["santa"], Value(0));
     EXPECT_EQ(global()["cardIndex"], Value(2));
+}
+
+// The runner starts each new level's random draws afresh from the run's seed.
+TEST_F(LevelStartTest, ANewLevelDrawsFromTheSeedAfreshWhateverWasDrawnBefore) {
+    registerLevel3();
+    platform::Random::seed(77);
+    const double first = platform::Random::random();
+    const double second = platform::Random::random();
+    app::LevelSeeder seeder(platform::Player::instance());
+    // Draws before the level (the menu's, an earlier level's) leave the level's own draws alone.
+    tick(2);
+    for (int i = 0; i < 5; ++i)
+        platform::Random::random();
+    app::LevelStart start(platform::Player::instance(), 3, {});
+    root->menu().isInIntroScreen = true;
+    tick(8);
+    ASSERT_TRUE(start.started());
+    EXPECT_EQ(platform::Random::currentSeed(), 77u);
+    EXPECT_EQ(platform::Random::random(), first);
+    // The same level on later frames is not started afresh again.
+    tick(3);
+    EXPECT_EQ(platform::Random::random(), second);
 }
 
 }  // namespace

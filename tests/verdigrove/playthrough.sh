@@ -53,13 +53,19 @@ run "$work/half" "$script" $start --until-scene "$cut" > "$work/half.log"
 grep -q "^RUN scene $cut reached" "$work/half.log" || { echo "first half: scene $cut was never reached"; exit 1; }
 {
   echo "then @/continueButton +40 tap @/continueButton"
-  sed -n "/^$marker/,\$p" "$script"
+  # The rest's `include` lines name scripts beside the level's own.
+  sed -n "/^$marker/,\$p" "$script" | sed "s|^include \([^/]\)|include $src/data/scripts/\1|"
 } > "$work/resume.script"
 run "$work/half" "$work/resume.script" --until-level "$next" > "$work/resume.log"
 grep -q "^RUN level $next requested" "$work/resume.log" || { echo "resumed run: level $next was never requested"; exit 1; }
 
-grep -E "^RUN (cards|level $level state)" "$work/full.log" > "$work/full.state"
-grep -E "^RUN (cards|level $level state)" "$work/resume.log" > "$work/resume.state"
+# Positions are compared to six decimals: a hit point worked out along another chain of tweens after
+# the resume may differ in its last bits.
+end_state() {
+  grep -E "^RUN (cards|level $level state)" "$1" | sed -E 's/([0-9]+\.[0-9]{6})[0-9]+/\1/g'
+}
+end_state "$work/full.log" > "$work/full.state"
+end_state "$work/resume.log" > "$work/resume.state"
 if ! cmp -s "$work/full.state" "$work/resume.state"; then
   echo "the resumed game ends in another state:"
   diff "$work/full.state" "$work/resume.state" || true
