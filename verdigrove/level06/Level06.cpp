@@ -12,6 +12,7 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level06/Level06Model.h"
 #include "verdigrove/level06/Level06SoundManager.h"
+#include "verdigrove/level06/scenes/Level06Scene01.h"
 
 namespace verdigrove::level06 {
 
@@ -43,7 +44,9 @@ platform::Value& Level06::record(size_t index) const {
 
 const core::SceneTable& Level06::sceneTable() {
     // One row per scene built so far; an id without a row goes back to the menu like any unknown id.
-    static const core::SceneTable table{};
+    static const core::SceneTable table{
+        {1, core::SceneTable::of<scenes::Level06Scene01>()},
+    };
     return table;
 }
 
