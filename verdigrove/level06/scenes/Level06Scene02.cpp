@@ -389,9 +389,9 @@ void Level06Scene02::enterSceneHandler(bool moveToNextFrame) {
             playLabel("S01-rozcesti01");
         }
     } else if (stage >= 1 && stage < JUNCTIONS) {
-        if (int frame = labelFrame(cat("S01-rozcesti0", stage + 1))) movie().gotoAndStop(frame);
+        jumpTo(cat("S01-rozcesti0", stage + 1), false);
     } else if (stage == VICTORY_STAGE) {
-        if (int frame = labelFrame("exit")) movie().gotoAndStop(frame);
+        jumpTo("exit", false);
         hideClip("lKokon");
     }
 
@@ -417,12 +417,16 @@ int Level06Scene02::junction() const {
 }
 
 bool Level06Scene02::playLabel(const std::string& label) {
+    return jumpTo(label, true);
+}
+
+bool Level06Scene02::jumpTo(const std::string& label, bool play) {
     if (labelFrame(label) == 0) {
-        // A follow-up the movie lacks would start the timeline over from its first frame.
+        // A label the movie lacks would send the timeline to its first frame and start it over.
         crossroadsWrite(cat("Level06Scene02 no label:", label));
         return false;
     }
-    gotoF(label, true);
+    gotoF(label, play);
     return true;
 }
 

@@ -174,6 +174,7 @@ class Level06Scene02 : public Level06SceneBase {
     int junction() const;
     // Plays or stops the scene clip at a label; a label the movie lacks is logged and nothing moves.
     bool playLabel(const std::string& label);
+    bool jumpTo(const std::string& label, bool play);
     bool stopAtLabel(const std::string& label);
     // True when the party has left the scene.
     bool react(const Reaction& reaction);
