@@ -15,7 +15,8 @@ namespace verdigrove::app {
 // Starts the random source afresh from the run's seed whenever the game makes a new level, so a
 // level's draws (a machine's heads, a ball's flight) are the same whether it was started with
 // --start-level, reached through the levels before it or resumed from a save: one scripted road
-// through the level then serves every way into it.
+// through the level then serves every way into it. The runner uses it for scripted and seeded runs
+// only.
 class LevelSeeder {
   public:
     explicit LevelSeeder(platform::Player& player);

@@ -86,7 +86,8 @@ const std::vector<RunnerOptions::Option>& RunnerOptions::table() {
          }},
         {"script", "FILE", "scripted input: taps, presses, moves and releases (docs/script-format.md)",
          [](RunnerOptions& o, const std::string& v) { o.scriptFile = nonEmpty("script", v); }},
-        {"seed", "N", "seed of the random source (each new level starts it afresh)",
+        {"seed", "N",
+         "seed of the random source (each new level of a seeded or scripted run starts it afresh)",
          [](RunnerOptions& o, const std::string& v) {
              o.seed = wholeNumber("seed", v, 0, std::numeric_limits<uint64_t>::max());
          }},

@@ -97,7 +97,10 @@ int main(int argc, char** argv) {
         }
         std::optional<LevelStart> levelStart;
         if (options.startLevel > 0) levelStart.emplace(player, options.startLevel, options.cards);
-        LevelSeeder seeder(player);
+        // Scripted and seeded runs replay a level the same way however it was reached; a player's game
+        // keeps drawing on from where the last level left the source.
+        std::optional<LevelSeeder> seeder;
+        if (options.seed || !options.scriptFile.empty()) seeder.emplace(player);
         ScriptDriver driver(player, script, [&game] { return game.mainMovie(); });
         SceneReporter scenes(
             player, std::cout,
