@@ -13,6 +13,7 @@
 #include "verdigrove/level02/Level02.h"
 #include "verdigrove/level03/Level03.h"
 #include "verdigrove/level04/Level04.h"
+#include "verdigrove/level05/Level05.h"
 
 namespace verdigrove::app {
 
@@ -27,6 +28,7 @@ void GameStartup::start() {
     verdigrove::level02::Level02::registerLevel();
     verdigrove::level03::Level03::registerLevel();
     verdigrove::level04::Level04::registerLevel();
+    verdigrove::level05::Level05::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
     // The launch has read the packaged artwork; the game cannot run without it.
     const std::string& error = verdigrove::core::assets::EmbeddedAssets::loadError();
