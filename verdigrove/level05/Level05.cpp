@@ -18,7 +18,7 @@
 #include "verdigrove/core/SceneTable.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
-// SCENE INCLUDES
+#include "verdigrove/level05/scenes/Level05Scene01.h"
 
 namespace verdigrove::level05 {
 
@@ -82,7 +82,7 @@ const core::SceneTable& Level05::sceneTable() {
     // One row per scene built so far; an id without a row (25, a scene still to come, a text id) goes
     // back to the menu with the saves kept.
     static const core::SceneTable table{
-        // SCENE ROWS
+        {1, core::SceneTable::of<scenes::Level05Scene01>()},
     };
     return table;
 }

@@ -12,6 +12,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/SceneTable.h"
+#include "verdigrove/core/SlotCheck.h"
 
 namespace verdigrove::level05::testing {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(Level05Test, RegistrationMakesLevel5WithItsModelSoundManagerAndScenes) {
 // A save resumed in scene 25, a text id, an id past the last scene or a scene still to come reaches
 // the menu again, the save kept.
 TEST_F(Level05Test, AGameResumedInASceneWithoutAClassGoesBackToTheMenu) {
-    std::vector<Value> ids = {Value(25), Value("1"), Value("jedna"), Value(43), Value(0)};
+    std::vector<Value> ids = {Value(25), Value("jedna"), Value(43), Value(0)};
     for (int id = 2; id <= Level05::LAST_SCENE; ++id) {
         if (!Level05::sceneTable().has(id)) {
             ids.emplace_back(id);
@@ -110,6 +111,30 @@ TEST_F(Level05Test, AGameResumedInASceneWithoutAClassGoesBackToTheMenu) {
         EXPECT_EQ(kept[0]["currentSceneId"], id);
         EXPECT_EQ(kept[4]["pecka"], Value(10));
         tick(30);
+    }
+}
+
+// A slot read for "continue" is checked against the level's scenes before anything of it is used: a
+// text id (even of a scene the level has) or 25 is refused, a number of a built scene is not.
+TEST_F(Level05Test, TheSaveCheckRefusesATextIdAndScene25) {
+    struct Case {
+        Value id;
+        bool refused;
+    };
+    for (const Case& c : {Case{Value("1"), true}, Case{Value(25), true}, Case{Value(1), false}}) {
+        SCOPED_TRACE(c.id.toString());
+        Level05Model saved;
+        saved.scenes[0]["currentSceneId"] = c.id;
+        Value scenes = Value::array();
+        for (const auto& record : saved.scenes)
+            scenes.push(record);
+        Value levels = Value::array();
+        for (int n = 0; n <= 6; ++n)
+            levels.push(Value::object({}));
+        levels[0]["currentLevelId"] = 5;
+        levels[5] = Value::object({{"visited", true}, {"scenes", scenes}});
+        const Value slot = Value::object({{"type", "chapter"}, {"levels", levels}});
+        EXPECT_EQ(!core::SlotCheck::problem(slot).empty(), c.refused) << core::SlotCheck::problem(slot);
     }
 }
 
