@@ -222,6 +222,32 @@ TEST_F(Level05PanelTest, HoveringCyclesThePictureAndTheLastCycleFinishes) {
     EXPECT_EQ(level->isAnimatingMic, 0);
 }
 
+TEST_F(Level05PanelTest, TheSeedsHoverWithTheirSparkle) {
+    build([](Records& r) {
+        seeds(r, {{4, 10}});
+        r.at(6)["peckaInventory"] = Level05Model::HELD;
+    });
+    level->peckaOverHandler();
+    tick(10);
+    EXPECT_GT(bar("pecka.body.item")->currentFrame(), 1);
+    EXPECT_GT(bar("pecka.body.item.jiskry")->currentFrame(), 1);
+    level->peckaOutHandler();
+    ASSERT_TRUE(tickUntil([&] { return level->isAnimatingPecka == 0; }, 70));
+    EXPECT_EQ(bar("pecka.body.item")->currentFrame(), 1);
+    EXPECT_EQ(bar("pecka.body.item.jiskry")->currentFrame(), 1);
+}
+
+// What the panel and the level scheduled ends with the level.
+TEST_F(Level05PanelTest, ALevelThatEndsDropsItsDelayedCommands) {
+    build([](Records& r) { hold(r, "slunce"); });
+    level->animateObjectivesAfter(0.2, "mic in");
+    level->animateObjectives("slunce out", 0, 2);
+    level->animateObjectives("prilba in");
+    level->destroy();
+    level.reset();
+    tick(20);
+}
+
 TEST_F(Level05PanelTest, FeedingTheSeedsEmptiesThePanelAndPlaysTheConsumptionHidden) {
     build([](Records& r) {
         seeds(r, {{4, 10}, {7, 10}, {6, 20}});
