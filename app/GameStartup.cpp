@@ -13,6 +13,7 @@
 #include "verdigrove/level02/Level02.h"
 #include "verdigrove/level03/Level03.h"
 #include "verdigrove/level04/Level04.h"
+#include "verdigrove/level05/Level05.h"
 #include "verdigrove/level06/Level06.h"
 
 namespace verdigrove::app {
@@ -28,6 +29,7 @@ void GameStartup::start() {
     verdigrove::level02::Level02::registerLevel();
     verdigrove::level03::Level03::registerLevel();
     verdigrove::level04::Level04::registerLevel();
+    verdigrove::level05::Level05::registerLevel();
     verdigrove::level06::Level06::registerLevel();
     document_ = verdigrove::core::verdigroveIpad::launch();
     // The launch has read the packaged artwork; the game cannot run without it.

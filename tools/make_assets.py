@@ -273,6 +273,56 @@ INVENTORY_ITEMS[4] = ["kurata"] + list(L4_ICONS) + ["mince"]
 ITEM_SYMBOLS.update({"kurata": "chickCounter", "mince": "coinGroup"})
 ITEM_SYMBOLS.update({icon: f"{icon}Icon" for icon in L4_ICONS})
 
+# Level 5's panel: five item clips arriving over frames 1-38 and resting on 39, each with a `body` whose
+# timeline is its hover cycle (sun 21, flute 21, submarine 304, helmet 8, ball 18); the seeds' clip goes
+# on after its rest with the consumption, to frame 81, and its body holds the counter "cisla" (frame
+# 9 - n for n seeds, 10 for none) and the hover clip "item" (60 frames) with its sparkle "jiskry". The
+# found artefacts arrive from frame 2 and rest on 46, 31, 40, 40 (star, water, sun, leaf) over their
+# slot outlines "s...".
+def panel_item(sid, colour, hover, frames=39, body_children=None):
+    shape(f"{sid}Shape", {"ellipse": [-16, -12, 32, 24], "fill": colour})
+    wiggle = [{"frame": hover // 2 + 1, "rotation": 15}, {"frame": hover, "rotation": 0}] if hover > 2 else []
+    clip(f"{sid}Body", frames=hover, stops=[1],
+         children=[child(None, f"{sid}Shape", tween=bool(wiggle), keys=wiggle)] + (body_children or []))
+    keys = [{"frame": 38, "scaleX": 1, "scaleY": 1}]
+    if frames > 39:
+        keys += [{"frame": 39}, {"frame": frames, "scaleX": 0.1, "scaleY": 0.1}]
+    clip(sid, frames=frames,
+         children=[child(None, "dot", scaleX=0.1, scaleY=0.1, tween=True, keys=keys),
+                   child("body", f"{sid}Body")])
+
+
+for n in range(11):
+    clip(f"seedDigit{n}", artwork=[text(str(n), [0, -8, 24, 16], size=12)])
+clip("seedDigits", frames=10, stops=[1],
+     children=[child(None, f"seedDigit{9 - f if f < 9 else 0}", frame=f) for f in range(1, 11)])
+clip("seedSparkle", frames=60, stops=[1],
+     children=[child(None, "sparkle", scaleX=0.2, scaleY=0.2, tween=True,
+                     keys=[{"frame": 30, "scaleX": 0.8, "scaleY": 0.8}, {"frame": 60, "scaleX": 0.2, "scaleY": 0.2}])])
+clip("seedItem", frames=60, stops=[1], children=[child("jiskry", "seedSparkle")])
+L5_ITEMS = {"slunce": ("#F2C14E", 21), "trubka": ("#C9A227", 21), "ponorka": ("#3E7CA2", 304),
+            "prilba": ("#8C6D46", 8), "mic": ("#D94F30", 18)}
+for item, (colour, hover) in L5_ITEMS.items():
+    panel_item(f"{item}Item05", colour, hover)
+panel_item("peckaItem05", "#7A5C3E", 1, frames=81,
+           body_children=[child("cisla", "seedDigits", x=14), child("item", "seedItem")])
+L5_ARTEFACTS = {"Hvezda": ("#FFF6B0", 46), "Voda": ("#9FD3E6", 31), "Slunce": ("#F2C14E", 40),
+                "List": ("#4F7942", 40)}
+for word, (colour, rest) in L5_ARTEFACTS.items():
+    shape(f"artefakt{word}Shape", circle(0, 0, 14, colour))
+    clip(f"artefakt{word}", frames=rest, stops=[1],
+         children=[child(None, f"artefakt{word}Shape", scaleX=0.1, scaleY=0.1, tween=True,
+                         keys=[{"frame": 2}, {"frame": rest - 1, "scaleX": 1, "scaleY": 1}])])
+    shape(f"outline{word}Shape", circle(0, 0, 14, "#FFFFFF", 0.3))
+    clip(f"outline{word}", children=[child(None, f"outline{word}Shape")])
+INVENTORY_ITEMS[5] = ["button"] + [f"s{w}" for w in L5_ARTEFACTS] + [f"k{w}" for w in L5_ARTEFACTS] + \
+    list(L5_ITEMS) + ["pecka"]
+ITEM_SYMBOLS.update({item: f"{item}Item05" for item in L5_ITEMS})
+ITEM_SYMBOLS.update({"pecka": "peckaItem05"})
+ITEM_SYMBOLS.update({f"k{w}": f"artefakt{w}" for w in L5_ARTEFACTS})
+ITEM_SYMBOLS.update({f"s{w}": f"outline{w}" for w in L5_ARTEFACTS})
+ITEM_OVER.update({f"k{w}": f"s{w}" for w in L5_ARTEFACTS})
+
 for level, items in INVENTORY_ITEMS.items():
     children = [child(None, "barBack"),
                 child("karty", "kartyButton", x=40, y=-30),
@@ -305,7 +355,14 @@ clip("mapList02", frames=MAP02_PLACES, stops=[1],
                child(None, "dot", x=-400, y=-170,
                      keys=[{"frame": f, "x": -360 + 40 * (f - 2), "y": -170} for f in range(2, 20)]
                      + [{"frame": 20, "x": -360 + 40 * 13, "y": -120}, {"frame": 21, "x": 0, "y": 150}])])
-MAP_LISTS = {"Map02": "mapList02"}
+# Level 5's location clip: frame id + 1 marks scene id (scenes 1-42).
+MAP05_PLACES = 43
+clip("mapList05", frames=MAP05_PLACES, stops=[1],
+     children=[child(None, "mapSheet"),
+               child(None, "dot", x=-400, y=-170,
+                     keys=[{"frame": f, "x": -360 + 40 * ((f - 2) % 18), "y": -170 + 60 * ((f - 2) // 18)}
+                           for f in range(2, MAP05_PLACES + 1)])])
+MAP_LISTS = {"Map02": "mapList02", "Map05": "mapList05"}
 
 # Level 3's maps show frame `currentSceneId` + 1 (scenes 1-25).
 MAP_FRAMES = {"Map03a": 26, "Map03b": 26}

@@ -53,6 +53,8 @@ class Entity;
 // outlive the scene.
 class LevelScene : public platform::Sprite {
   public:
+    // Schedules its glide home and its own end through the user it belongs to.
+    friend class InventoryItemDrag;
     using ExitList = std::vector<std::shared_ptr<platform::Sprite>>;
 
     LevelScene();

@@ -9,7 +9,7 @@
 #include "Level04TestSupport.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 
 namespace verdigrove::level04::testing {
 namespace {
@@ -46,11 +46,11 @@ class InventoryItemDragTest : public Level04SceneTest {
         level->levelSprite->addChild(s);
         return s;
     }
-    void makeDrag(InventoryItemDrag::Use use) {
+    void makeDrag(core::InventoryItemDrag::Use use) {
         if (use.item.empty()) use.item = "penizek";
-        if (!use.targets) use.targets = [this] { return InventoryItemDrag::Targets{target}; };
+        if (!use.targets) use.targets = [this] { return core::InventoryItemDrag::Targets{target}; };
         if (!use.onHit) use.onHit = [this] { ++hits; };
-        drag = InventoryItemDrag::of(*user, std::move(use));
+        drag = core::InventoryItemDrag::of(*user, std::move(use));
         drag->arm();
     }
     std::shared_ptr<platform::DisplayObject> icon() const {
@@ -84,7 +84,7 @@ class InventoryItemDragTest : public Level04SceneTest {
     std::shared_ptr<Level04Model> model;
     std::shared_ptr<core::LevelScene> user;
     std::shared_ptr<platform::Sprite> target, other;
-    std::shared_ptr<InventoryItemDrag> drag;
+    std::shared_ptr<core::InventoryItemDrag> drag;
     int hits = 0;
 };
 
@@ -158,7 +158,7 @@ TEST_F(InventoryItemDragTest, ATouchWithoutAMoveTestsTheIconInItsPlace) {
 
 TEST_F(InventoryItemDragTest, TheFirstOfTwoTargetsHitRunsTheReactionOnce) {
     other->setX(600);
-    makeDrag({.targets = [this] { return InventoryItemDrag::Targets{other, target}; }});
+    makeDrag({.targets = [this] { return core::InventoryItemDrag::Targets{other, target}; }});
     dragTo(680, 340);
     EXPECT_EQ(hits, 1);
 }

@@ -13,7 +13,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/TweenMax.h"
 #include "verdigrove/core/BarItemDrag.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level04/scenes/Level04Scene10.h"
 
 namespace verdigrove::level04::testing {

@@ -20,6 +20,10 @@
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/SceneSchedule.h"
 
+namespace verdigrove::core {
+class InventoryItemDrag;
+}
+
 namespace verdigrove::core::entities {
 
 // Base of the scenes' interactive props. An entity is bound to one clip of the scene movie (its
@@ -32,6 +36,8 @@ namespace verdigrove::core::entities {
 // `watch`, `onTeardown`, `gas`, `gap`) ends when its scene is torn down (or at `endScheduled`).
 class Entity : public platform::Object {
   public:
+    // Schedules its glide home and its own end through the user it belongs to.
+    friend class core::InventoryItemDrag;
     Entity();
     ~Entity() override;
 

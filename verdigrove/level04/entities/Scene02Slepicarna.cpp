@@ -11,8 +11,8 @@
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
 #include "platform/values/Value.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
 #include "verdigrove/level04/Level04.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 #include "verdigrove/level04/scenes/Level04Scene02.h"
@@ -408,11 +408,11 @@ void Scene02Slepicarna::watchLift(const std::string& name, int& listening, int d
 
 void Scene02Slepicarna::armBanka() {
     if (!bankaDrag) {
-        bankaDrag =
-            InventoryItemDrag::of(*this, sceneAs(),
-                                  {.item = "banka",
-                                   .targets = [this] { return InventoryItemDrag::Targets{clip("button")}; },
-                                   .onHit = [this] { bankaObjectiveHandler(); }});
+        bankaDrag = core::InventoryItemDrag::of(
+            *this, sceneAs(),
+            {.item = "banka",
+             .targets = [this] { return core::InventoryItemDrag::Targets{clip("button")}; },
+             .onHit = [this] { bankaObjectiveHandler(); }});
     }
     bankaDrag->arm();
 }
@@ -421,10 +421,10 @@ void Scene02Slepicarna::armVejce() {
     if (!vejceDrag) {
         // The egg is dropped by its registration point on the brooding hen's own shape; the bar is
         // left as the hatching asks, and opens only when a missed egg is home again.
-        vejceDrag = InventoryItemDrag::of(
+        vejceDrag = core::InventoryItemDrag::of(
             *this, sceneAs(),
             {.item = "vejce",
-             .targets = [this] { return InventoryItemDrag::Targets{clip("slepiceVejceHit")}; },
+             .targets = [this] { return core::InventoryItemDrag::Targets{clip("slepiceVejceHit")}; },
              .onHit = [this] { vejceObjectiveHandler(); },
              .pointTest = true,
              .lift = VEJCE_LIFT,
@@ -438,7 +438,7 @@ void Scene02Slepicarna::removeInventoryButtons() {
     if (vejceDrag) vejceDrag->disarm();
 }
 
-void Scene02Slepicarna::iconHome(const std::shared_ptr<InventoryItemDrag>& drag) {
+void Scene02Slepicarna::iconHome(const std::shared_ptr<core::InventoryItemDrag>& drag) {
     auto icon = drag ? drag->bar().icon() : nullptr;
     if (!icon) return;
     icon->setX(drag->bar().home().x);

@@ -11,8 +11,11 @@
 #include "platform/tween/Tween.h"
 #include "verdigrove/core/entities/Entity.h"
 
-namespace verdigrove::level04 {
+namespace verdigrove::core {
 class InventoryItemDrag;
+}
+
+namespace verdigrove::level04 {
 class Level04;
 }  // namespace verdigrove::level04
 
@@ -131,7 +134,7 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     void bankaObjectiveHandler();
     void vejceObjectiveHandler();
     // The dragged icon back at its place in the bar (it leaves the bar by its own animation).
-    static void iconHome(const std::shared_ptr<InventoryItemDrag>& drag);
+    static void iconHome(const std::shared_ptr<core::InventoryItemDrag>& drag);
 
     void takeVejceKureHandler();
     void kureMinceHandler();
@@ -165,8 +168,8 @@ class Scene02Slepicarna : public core::entities::Entity, public platform::Numeri
     int kureRunDirection = 0;
     std::shared_ptr<platform::Sprite> lanoSprite;
     std::shared_ptr<platform::Tween> kureRunTween;
-    std::shared_ptr<InventoryItemDrag> bankaDrag;
-    std::shared_ptr<InventoryItemDrag> vejceDrag;
+    std::shared_ptr<core::InventoryItemDrag> bankaDrag;
+    std::shared_ptr<core::InventoryItemDrag> vejceDrag;
     // The flung chicken's frame the landing sound was last played for (a frame is heard once, however
     // many passes of one tick see it).
     int kureHitHeard = 0;

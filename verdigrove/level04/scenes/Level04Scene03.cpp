@@ -6,8 +6,8 @@
 #include "platform/tween/Sine.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/tween/TweenVars.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
 #include "verdigrove/level04/Level04Model.h"
 
 namespace verdigrove::level04::scenes {
@@ -67,12 +67,14 @@ void Level04Scene03::enterSceneHandler(bool moveToNextFrame) {
     clip("vejceVisi")->setVisible(!traded);
     clip("penizekVisi")->setVisible(traded);
     hangUp(traded ? "penizekVisi" : "vejceVisi");
-    penizekDrag = InventoryItemDrag::of(
-        *this,
-        {.item = "penizek",
-         .targets =
-             [this] { return InventoryItemDrag::Targets{findClip<platform::DisplayObject>("samanButton")}; },
-         .onHit = [this] { penizekObjectiveHandler(); }});
+    penizekDrag =
+        core::InventoryItemDrag::of(*this, {.item = "penizek",
+                                            .targets =
+                                                [this] {
+                                                    return core::InventoryItemDrag::Targets{
+                                                        findClip<platform::DisplayObject>("samanButton")};
+                                                },
+                                            .onHit = [this] { penizekObjectiveHandler(); }});
     arriveHouse();
     listen(platform::Event::FRAME_CONSTRUCTED, &Level04Scene03::partyFrameHandler);
     listen(platform::Event::ENTER_FRAME, &Level04Scene03::enterFramehandler);

@@ -8,7 +8,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/level04/scenes/HouseScene.h"
 
-namespace verdigrove::level04 {
+namespace verdigrove::core {
 class InventoryItemDrag;
 }
 
@@ -67,7 +67,7 @@ class Level04Scene03 : public HouseScene {
     const std::vector<std::shared_ptr<platform::MovieClip>>& swinging() const { return artefakty; }
     int swingPause(size_t index) const { return allowTweens.at(index); }
     int swingSoundPause() const { return allowSound; }
-    const std::shared_ptr<InventoryItemDrag>& coinDrag() const { return penizekDrag; }
+    const std::shared_ptr<core::InventoryItemDrag>& coinDrag() const { return penizekDrag; }
 
   protected:
     void partyFrameHandler(platform::Event& event) override;
@@ -95,7 +95,7 @@ class Level04Scene03 : public HouseScene {
     int allowSound = 0;
     std::vector<std::shared_ptr<platform::MovieClip>> artefakty;
     std::vector<int> allowTweens;
-    std::shared_ptr<InventoryItemDrag> penizekDrag;
+    std::shared_ptr<core::InventoryItemDrag> penizekDrag;
 };
 
 }  // namespace verdigrove::level04::scenes

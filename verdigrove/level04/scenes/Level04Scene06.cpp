@@ -50,13 +50,13 @@ void Level04Scene06::enterSceneHandler(bool moveToNextFrame) {
     if (moveToNextFrame) return;
     setUpHouse();
     bonzaiDrag =
-        InventoryItemDrag::of(*this, {.item = "bonzai",
-                                      .targets =
-                                          [this] {
-                                              return InventoryItemDrag::Targets{
-                                                  findClip<platform::DisplayObject>("sberatelButton")};
-                                          },
-                                      .onHit = [this] { bonzaiObjectiveHandler(); }});
+        core::InventoryItemDrag::of(*this, {.item = "bonzai",
+                                            .targets =
+                                                [this] {
+                                                    return core::InventoryItemDrag::Targets{
+                                                        findClip<platform::DisplayObject>("sberatelButton")};
+                                                },
+                                            .onHit = [this] { bonzaiObjectiveHandler(); }});
     initSbirka();
     arriveHouse();
     const int kure04 = sceneRecord(1)["kure04"].toInt();

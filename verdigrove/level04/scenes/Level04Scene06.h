@@ -5,7 +5,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/events/Event.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level04/scenes/HouseScene.h"
 
 namespace verdigrove::level04::scenes {
@@ -64,7 +64,7 @@ class Level04Scene06 : public HouseScene {
     // The picture being swung (null between swings).
     std::shared_ptr<platform::DisplayObject> swung() const { return sbirkaDragTarget; }
     // The bonsai hat's drag from the bar onto the collector.
-    const std::shared_ptr<InventoryItemDrag>& hatDrag() const { return bonzaiDrag; }
+    const std::shared_ptr<core::InventoryItemDrag>& hatDrag() const { return bonzaiDrag; }
 
   protected:
     void partyFrameHandler(platform::Event& event) override;
@@ -87,7 +87,7 @@ class Level04Scene06 : public HouseScene {
     platform::Value& coinKey() const;
     int bonzai() const;
 
-    std::shared_ptr<InventoryItemDrag> bonzaiDrag;
+    std::shared_ptr<core::InventoryItemDrag> bonzaiDrag;
     std::shared_ptr<platform::DisplayObject> sbirkaDragTarget;
     int sbirkaDragRotation = 0;
     std::string sbirkaDragName;

@@ -10,8 +10,8 @@
 #include "platform/tween/TweenVars.h"
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
 #include "verdigrove/level04/Level04Model.h"
 
 namespace verdigrove::level04::scenes {
@@ -91,14 +91,16 @@ void Level04Scene10::enterSceneHandler(bool moveToNextFrame) {
     allowTweens.assign(STRINGS, FIRST_SWING_PAUSE);
     allowSound = 0;
     markVisited();
-    modlaDrag = InventoryItemDrag::of(
-        *this,
-        {.item = "modla",
-         .targets =
-             [this] { return InventoryItemDrag::Targets{findClip<platform::DisplayObject>("kureButton")}; },
-         .onHit = [this] { modlaObjectiveHandler(); },
-         .onStart = [this] { disallowDvere(); },
-         .onMiss = [this] { allowDvere(); }});
+    modlaDrag =
+        core::InventoryItemDrag::of(*this, {.item = "modla",
+                                            .targets =
+                                                [this] {
+                                                    return core::InventoryItemDrag::Targets{
+                                                        findClip<platform::DisplayObject>("kureButton")};
+                                                },
+                                            .onHit = [this] { modlaObjectiveHandler(); },
+                                            .onStart = [this] { disallowDvere(); },
+                                            .onMiss = [this] { allowDvere(); }});
     if (sceneRecord()["previousSceneId"].toInt() == houseNumber()) {
         if (idol() != Level04Model::GONE) {
             movie().gotoAndStop(labelFrame(houseLabel()));

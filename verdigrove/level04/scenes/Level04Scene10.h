@@ -8,7 +8,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/level04/scenes/HouseScene.h"
 
-namespace verdigrove::level04 {
+namespace verdigrove::core {
 class InventoryItemDrag;
 }
 
@@ -61,7 +61,7 @@ class Level04Scene10 : public HouseScene {
     const std::vector<std::shared_ptr<platform::MovieClip>>& strings() const { return koralky; }
     int swingPause(size_t index) const { return allowTweens.at(index); }
     int rattlePause() const { return allowSound; }
-    const std::shared_ptr<InventoryItemDrag>& idolDrag() const { return modlaDrag; }
+    const std::shared_ptr<core::InventoryItemDrag>& idolDrag() const { return modlaDrag; }
 
   protected:
     void partyFrameHandler(platform::Event& event) override;
@@ -87,7 +87,7 @@ class Level04Scene10 : public HouseScene {
     std::vector<std::shared_ptr<platform::MovieClip>> koralky;
     std::vector<int> allowTweens;
     std::vector<int> rotations;
-    std::shared_ptr<InventoryItemDrag> modlaDrag;
+    std::shared_ptr<core::InventoryItemDrag> modlaDrag;
 };
 
 }  // namespace verdigrove::level04::scenes

@@ -1,4 +1,4 @@
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 
 #include <utility>
 
@@ -9,7 +9,7 @@
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/entities/Entity.h"
 
-namespace verdigrove::level04 {
+namespace verdigrove::core {
 
 namespace {
 
@@ -20,17 +20,26 @@ constexpr int OPEN_AND_CLOSE = 2;
 
 std::shared_ptr<InventoryItemDrag> InventoryItemDrag::of(core::LevelScene& scene, Use use) {
     std::weak_ptr<core::LevelScene> owner = scene.sharedAs<core::LevelScene>();
-    Owner o{[owner] {
-                auto s = owner.lock();
-                return s ? s->level() : nullptr;
-            },
-            [owner](const std::string& name, platform::Callback handler) {
-                if (auto s = owner.lock()) s->aObjectivesClick(name, std::move(handler));
-            },
-            [owner](const std::string& name) {
-                if (auto s = owner.lock()) s->rObjectivesClick(name);
-            }};
-    return std::shared_ptr<InventoryItemDrag>(new InventoryItemDrag(std::move(o), std::move(use)));
+    Owner o{
+        [owner] {
+            auto s = owner.lock();
+            return s ? s->level() : nullptr;
+        },
+        [owner](const std::string& name, platform::Callback handler) {
+            if (auto s = owner.lock()) s->aObjectivesClick(name, std::move(handler));
+        },
+        [owner](const std::string& name) {
+            if (auto s = owner.lock()) s->rObjectivesClick(name);
+        },
+        [owner](std::shared_ptr<platform::Object> target, double duration, const platform::TweenVars& vars) {
+            auto s = owner.lock();
+            return s ? s->tweenTo(std::move(target), duration, vars) : nullptr;
+        }};
+    auto drag = std::shared_ptr<InventoryItemDrag>(new InventoryItemDrag(std::move(o), std::move(use)));
+    scene.onTeardown([weak = std::weak_ptr<InventoryItemDrag>(drag)] {
+        if (auto d = weak.lock()) d->disarm();
+    });
+    return drag;
 }
 
 std::shared_ptr<InventoryItemDrag> InventoryItemDrag::of(core::entities::Entity& entity,
@@ -38,17 +47,26 @@ std::shared_ptr<InventoryItemDrag> InventoryItemDrag::of(core::entities::Entity&
                                                          Use use) {
     std::weak_ptr<core::entities::Entity> owner = entity.sharedAs<core::entities::Entity>();
     std::weak_ptr<core::LevelScene> home = scene;
-    Owner o{[home] {
-                auto s = home.lock();
-                return s ? s->level() : nullptr;
-            },
-            [owner](const std::string& name, platform::Callback handler) {
-                if (auto e = owner.lock()) e->aObjectivesClick(name, std::move(handler));
-            },
-            [owner](const std::string& name) {
-                if (auto e = owner.lock()) e->rObjectivesClick(name);
-            }};
-    return std::shared_ptr<InventoryItemDrag>(new InventoryItemDrag(std::move(o), std::move(use)));
+    Owner o{
+        [home] {
+            auto s = home.lock();
+            return s ? s->level() : nullptr;
+        },
+        [owner](const std::string& name, platform::Callback handler) {
+            if (auto e = owner.lock()) e->aObjectivesClick(name, std::move(handler));
+        },
+        [owner](const std::string& name) {
+            if (auto e = owner.lock()) e->rObjectivesClick(name);
+        },
+        [owner](std::shared_ptr<platform::Object> target, double duration, const platform::TweenVars& vars) {
+            auto e = owner.lock();
+            return e ? e->tweenTo(std::move(target), duration, vars) : nullptr;
+        }};
+    auto drag = std::shared_ptr<InventoryItemDrag>(new InventoryItemDrag(std::move(o), std::move(use)));
+    entity.onTeardown([weak = std::weak_ptr<InventoryItemDrag>(drag)] {
+        if (auto d = weak.lock()) d->disarm();
+    });
+    return drag;
 }
 
 InventoryItemDrag::InventoryItemDrag(Owner owner, Use use) : owner_(std::move(owner)), use_(std::move(use)) {}
@@ -98,7 +116,7 @@ void InventoryItemDrag::useHandler() {
     if (hit) {
         if (use_.onHit) use_.onHit();
     } else if (auto icon = bar_.icon()) {
-        glide_ = platform::TweenMax::to(
+        glide_ = owner_.tweenTo(
             icon, core::BarItemDrag::HOME_TIME,
             bar_.homeVars().onComplete(platform::callback(this, &InventoryItemDrag::homeHandler)));
         if (use_.onMiss) use_.onMiss();
@@ -117,4 +135,4 @@ void InventoryItemDrag::homeHandler() {
     }
 }
 
-}  // namespace verdigrove::level04
+}  // namespace verdigrove::core

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/tween/TweenVars.h"
 #include "verdigrove/core/BarItemDrag.h"
 
 namespace platform {
@@ -19,14 +20,12 @@ class LevelScene;
 namespace entities {
 class Entity;
 }
-}  // namespace verdigrove::core
 
-namespace verdigrove::level04 {
-
-// A held item used in a house: the player presses its icon in the objectives bar, drags it over the
-// scene and lifts the finger. Over the item's target the user's reaction runs; elsewhere the icon glides
-// back to its place in 0.5 s and can be dragged again once it is there. One routine for every user (a
-// house scene or a scene entity), set up with the user's item, target and reaction:
+// A held item used in a scene (level 4's houses, level 5's scenes): the player presses its icon in the
+// objectives bar or inventory panel, drags it over the scene and lifts the finger. Over the item's
+// target the user's reaction runs; elsewhere the icon glides back to its place in 0.5 s and can be
+// dragged again once it is there. One routine for every user (a scene or a scene entity), set up with
+// the user's item, target and reaction:
 //
 //   // in the user's set-up (once) and where the item becomes usable:
 //   penizekDrag = InventoryItemDrag::of(*this, {.item = "penizek",
@@ -43,7 +42,7 @@ class InventoryItemDrag : public platform::Object {
   public:
     using Targets = std::vector<std::shared_ptr<platform::DisplayObject>>;
     struct Use {
-        // The bar's child that moves ("penizek", "bonzai", "modla", "dyne", "vejce", "banka").
+        // The bar's child that moves ("penizek", "vejce", … in level 4; "pecka", "mic", … in level 5).
         std::string item{};
         // The drop targets, asked at the drop; the first one hit counts (the reaction runs once).
         std::function<Targets()> targets{};
@@ -62,7 +61,9 @@ class InventoryItemDrag : public platform::Object {
         bool openWhenHome = false;
     };
 
-    // The drag of a house scene's item, or of an entity's of that scene (`of(*this, sceneAs(), …)`).
+    // The drag of a scene's item, or of an entity's of that scene (`of(*this, sceneAs(), …)`). The
+    // glide home is the user's tween, so the user's teardown ends it; that teardown also puts an icon
+    // left anywhere back home and drops the drag's touch handlers, whether or not the user disarms.
     static std::shared_ptr<InventoryItemDrag> of(core::LevelScene& scene, Use use);
     static std::shared_ptr<InventoryItemDrag> of(core::entities::Entity& entity,
                                                  const std::shared_ptr<core::LevelScene>& scene, Use use);
@@ -86,6 +87,9 @@ class InventoryItemDrag : public platform::Object {
         std::function<std::shared_ptr<core::Level>()> level;
         std::function<void(const std::string&, platform::Callback)> aObjectivesClick;
         std::function<void(const std::string&)> rObjectivesClick;
+        std::function<std::shared_ptr<platform::Tween>(std::shared_ptr<platform::Object>, double,
+                                                       const platform::TweenVars&)>
+            tweenTo;
     };
     InventoryItemDrag(Owner owner, Use use);
     void homeHandler();
@@ -96,4 +100,4 @@ class InventoryItemDrag : public platform::Object {
     std::shared_ptr<platform::Tween> glide_;
 };
 
-}  // namespace verdigrove::level04
+}  // namespace verdigrove::core
