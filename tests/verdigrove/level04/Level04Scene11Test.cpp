@@ -15,7 +15,7 @@
 #include "platform/geom/Rectangle.h"
 #include "platform/runtime/Player.h"
 #include "verdigrove/core/BarItemDrag.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 
 namespace verdigrove::level04::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Level04TestSupport.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level04/scenes/Level04Scene16.h"
 
 namespace verdigrove::level04::testing {

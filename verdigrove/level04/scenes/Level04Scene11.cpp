@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/display/Sprite.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level04/Level04.h"
 #include "verdigrove/level04/Level04Model.h"
 #include "verdigrove/level04/entities/Scene11Kastrol1.h"
@@ -55,16 +55,17 @@ void Level04Scene11::enterSceneHandler(bool moveToNextFrame) {
     auto chicken = clip("kure");
     chicken->stop();
     chicken->setVisible(false);
-    dyneDrag = InventoryItemDrag::of(*this, {.item = "dyne",
-                                             .targets =
-                                                 [this] {
-                                                     return InventoryItemDrag::Targets{
-                                                         findClip<platform::DisplayObject>("kamnaButton"),
-                                                         findClip<platform::DisplayObject>("mamaButton")};
-                                                 },
-                                             .onHit = [this] { dyneUseHit(); },
-                                             .onStart = [this] { isDragging = true; },
-                                             .onDrop = [this] { isDragging = false; }});
+    dyneDrag =
+        core::InventoryItemDrag::of(*this, {.item = "dyne",
+                                            .targets =
+                                                [this] {
+                                                    return core::InventoryItemDrag::Targets{
+                                                        findClip<platform::DisplayObject>("kamnaButton"),
+                                                        findClip<platform::DisplayObject>("mamaButton")};
+                                                },
+                                            .onHit = [this] { dyneUseHit(); },
+                                            .onStart = [this] { isDragging = true; },
+                                            .onDrop = [this] { isDragging = false; }});
     arriveHouse();
     listen(platform::Event::FRAME_CONSTRUCTED, &Level04Scene11::partyFrameHandler);
 }

@@ -7,7 +7,7 @@
 #include "platform/events/Event.h"
 #include "verdigrove/level04/scenes/HouseScene.h"
 
-namespace verdigrove::level04 {
+namespace verdigrove::core {
 class InventoryItemDrag;
 }
 
@@ -52,7 +52,7 @@ class Level04Scene11 : public HouseScene {
 
     std::string className() const override { return "Level04Scene11"; }
 
-    const std::shared_ptr<InventoryItemDrag>& pumpkinDrag() const { return dyneDrag; }
+    const std::shared_ptr<core::InventoryItemDrag>& pumpkinDrag() const { return dyneDrag; }
     bool dragging() const { return isDragging; }
     // The pumpkin hit its target; its sequence waits for the rest.
     bool pumpkinWaiting() const { return dyneUsed; }
@@ -84,7 +84,7 @@ class Level04Scene11 : public HouseScene {
     std::shared_ptr<entities::Scene11Skritek> skritek;
     std::shared_ptr<entities::Scene11SkritekPostel> skritekPostel;
     std::shared_ptr<entities::Scene11Skrinka> skrinka;
-    std::shared_ptr<InventoryItemDrag> dyneDrag;
+    std::shared_ptr<core::InventoryItemDrag> dyneDrag;
     bool dyneUsed = false;
     bool isDragging = false;
 };

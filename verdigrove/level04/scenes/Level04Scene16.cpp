@@ -2,7 +2,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/values/Text.h"
-#include "verdigrove/level04/InventoryItemDrag.h"
+#include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level04/Level04.h"
 #include "verdigrove/level04/Level04Model.h"
 #include "verdigrove/level04/entities/Scene16Ciferniky.h"
@@ -76,20 +76,20 @@ void Level04Scene16::enterSceneHandler(bool moveToNextFrame) {
         vrtulniky[size_t(n - 1)] = createEntity<entities::Scene16Vrtulnik>(platform::cat("v", n));
     ciferniky = createEntity<entities::Scene16Ciferniky>();
     vejceDrag =
-        InventoryItemDrag::of(*this, {.item = "vejce",
-                                      .targets =
-                                          [this] {
-                                              return InventoryItemDrag::Targets{
-                                                  findClip<platform::DisplayObject>("kureTakeButton")};
-                                          },
-                                      .onHit =
-                                          [this] {
-                                              vejceObjectiveHandler();
-                                              allowDvere();
-                                          },
-                                      .onStart = [this] { disallowDvere(); },
-                                      .onMiss = [this] { allowDvere(); },
-                                      .openWhenHome = true});
+        core::InventoryItemDrag::of(*this, {.item = "vejce",
+                                            .targets =
+                                                [this] {
+                                                    return core::InventoryItemDrag::Targets{
+                                                        findClip<platform::DisplayObject>("kureTakeButton")};
+                                                },
+                                            .onHit =
+                                                [this] {
+                                                    vejceObjectiveHandler();
+                                                    allowDvere();
+                                                },
+                                            .onStart = [this] { disallowDvere(); },
+                                            .onMiss = [this] { allowDvere(); },
+                                            .openWhenHome = true});
 
     arriveHouse();
 

@@ -7,7 +7,7 @@
 #include "platform/events/Event.h"
 #include "verdigrove/level04/scenes/HouseScene.h"
 
-namespace verdigrove::level04 {
+namespace verdigrove::core {
 class InventoryItemDrag;
 }
 
@@ -79,7 +79,7 @@ class Level04Scene16 : public HouseScene {
         return vrtulniky;
     }
     const std::shared_ptr<entities::Scene16Ciferniky>& clocks() const { return ciferniky; }
-    const std::shared_ptr<InventoryItemDrag>& eggDrag() const { return vejceDrag; }
+    const std::shared_ptr<core::InventoryItemDrag>& eggDrag() const { return vejceDrag; }
     bool reviveWaiting() const { return oziveniClicked; }
 
   protected:
@@ -108,7 +108,7 @@ class Level04Scene16 : public HouseScene {
     bool oziveniClicked = false;
     std::shared_ptr<entities::Scene16Ciferniky> ciferniky;
     std::array<std::shared_ptr<entities::Scene16Vrtulnik>, HELICOPTERS> vrtulniky{};
-    std::shared_ptr<InventoryItemDrag> vejceDrag;
+    std::shared_ptr<core::InventoryItemDrag> vejceDrag;
     // `frankSachy`'s frame on the previous pass: its sound restarts once per arrival at frame 1.
     int sachyFrame_ = 0;
 };
