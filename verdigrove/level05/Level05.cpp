@@ -19,6 +19,7 @@
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene01.h"
+#include "verdigrove/level05/scenes/Level05Scene03.h"
 
 namespace verdigrove::level05 {
 
@@ -83,6 +84,7 @@ const core::SceneTable& Level05::sceneTable() {
     // back to the menu with the saves kept.
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level05Scene01>()},
+        {3, core::SceneTable::of<scenes::Level05Scene03>()},
     };
     return table;
 }
