@@ -20,6 +20,7 @@
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene01.h"
 #include "verdigrove/level05/scenes/Level05Scene02.h"
+#include "verdigrove/level05/scenes/Level05Scene03.h"
 
 namespace verdigrove::level05 {
 
@@ -85,6 +86,7 @@ const core::SceneTable& Level05::sceneTable() {
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level05Scene01>()},
         {2, core::SceneTable::of<scenes::Level05Scene02>()},
+        {3, core::SceneTable::of<scenes::Level05Scene03>()},
     };
     return table;
 }
