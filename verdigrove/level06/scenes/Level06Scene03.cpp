@@ -303,7 +303,7 @@ bool Level06Scene03::reactToLabel() {
     if (atLabel("S02-finaleend")) {
         // The light is not capped: the lantern's clips show their last step beyond it.
         auto& light = sceneRecord(1)["lampionSvetlo"];
-        light = light.toNumber() + 1;
+        light = light.toInt() + 1;
         place()["solved"] = 1;
         levelAs()->changeScene(kJellyBackToHub, 0, true, true, kJellyIdleDelay);
         return true;
@@ -582,7 +582,7 @@ void Level06Scene03::enterFrameHandler(platform::Event&) {
                 whole->stop();
             }
             for (const char* part : {"zouzel5.utok.telo.celek.s", "zouzel5.utok.telo.celek.t"})
-                if (auto piece = findChild(part)) piece->setVisible(false);
+                if (auto bit = findChild(part)) bit->setVisible(false);
         }
     }
 }
