@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/MouseManager.h"
+#include "verdigrove/level06/entities/Scene03Pyl.h"
 #include "verdigrove/level06/scenes/Level06Scene03.h"
 
 namespace verdigrove::level06::testing {
@@ -56,7 +57,7 @@ class ProbeScene03 : public Level06Scene03 {
     }
 };
 
-using Changes = std::vector<std::pair<int, int>>;
+using JellyChanges = std::vector<std::pair<int, int>>;
 
 // The pink frame and the finger's x (game units) of the one tap that wins the juggling from its start.
 constexpr int kJellyTestWinningFrame = 14;
@@ -574,11 +575,11 @@ TEST_F(Level06Scene03Test, TheJugglingWonAtStandTwoSolvesThePlace) {
     EXPECT_EQ(clip("zouzel2")->currentFrame(), 501);
     EXPECT_EQ(record(1)["lampionSvetlo"], platform::Value(1));
     EXPECT_EQ(record(3)["solved"], platform::Value(1));
-    EXPECT_EQ(level()->heldChanges, (Changes{{1, 0}}));
+    EXPECT_EQ(level()->heldChanges, (JellyChanges{{1, 0}}));
     // The 26 s call was cancelled by the tap.
     tick(25 * 27);
     EXPECT_EQ(card("krab6"), platform::Value(cards + 1));
-    EXPECT_EQ(level()->heldChanges, (Changes{{1, 0}}));
+    EXPECT_EQ(level()->heldChanges, (JellyChanges{{1, 0}}));
 }
 
 // A solved place shows its end state whatever the way in; 26 s without a tap leave it once. The card
@@ -608,7 +609,7 @@ TEST_F(Level06Scene03Test, TheSolvedEndStateLeavesAfter26SecondsOnce) {
         EXPECT_EQ(frame(), Level06Scene03::END_STATE_FRAME);
         ASSERT_TRUE(until("S02-finaleend", 200));
         tick(25 * 30);
-        EXPECT_EQ(level()->heldChanges, (Changes{{1, 0}}));
+        EXPECT_EQ(level()->heldChanges, (JellyChanges{{1, 0}}));
         EXPECT_EQ(card("krab6"), platform::Value(1));
         EXPECT_EQ(global()["cardIndex"], platform::Value(1));
         EXPECT_EQ(record(1)["lampionSvetlo"], platform::Value(8));
@@ -631,7 +632,7 @@ TEST_F(Level06Scene03Test, TheStagesWalkOutToTheHub) {
         EXPECT_GE(frame(), frameOf(walk));
         ASSERT_TRUE(until(walk + "end", 40));
         tick(5);
-        EXPECT_EQ(level()->heldChanges, (Changes{{1, 0}}));
+        EXPECT_EQ(level()->heldChanges, (JellyChanges{{1, 0}}));
         quit();
         tick(30);
     }
@@ -652,7 +653,7 @@ TEST_F(Level06Scene03Test, ASeedStandIsLeftThroughTheJugglerOnce) {
     EXPECT_EQ(frame(), stand);
     ASSERT_TRUE(tickUntil([&] { return clip("zouzel2")->currentFrame() == 545; }, 60));
     tick(10);
-    EXPECT_EQ(level()->heldChanges, (Changes{{1, 0}}));
+    EXPECT_EQ(level()->heldChanges, (JellyChanges{{1, 0}}));
     EXPECT_EQ(frame(), stand);
 }
 
@@ -715,6 +716,45 @@ TEST_F(Level06Scene03Test, TheTeardownEndsTheGamesTouchesTheHotSpotsAndTheSounds
     for (int channel : {1, 2, 3, 4, 8, 9, 10})
         EXPECT_EQ(playing(channel), "") << channel;
     EXPECT_EQ(place->pyl, nullptr) << "the pollen is never bound";
+}
+
+// The pollen, bound to a clip of nineteen "p" clips: each fades in after 0.3 to 0.6 s and takes no
+// touches; leaving fades them out, and the scene's teardown ends fades still running.
+TEST_F(Level06Scene03Test, ThePollenFadesInAndOutAndEndsWithTheScene) {
+    ASSERT_TRUE(resumeAt(0));
+    auto cloud = std::make_shared<platform::MovieClip>();
+    std::vector<std::shared_ptr<platform::MovieClip>> pollen;
+    for (int n = 1; n <= entities::Scene03Pyl::POLLEN_CLIPS; ++n) {
+        auto grain = std::make_shared<platform::MovieClip>();
+        grain->setName(cat("p", n));
+        cloud->addChild(grain);
+        pollen.push_back(grain);
+    }
+    movie()->addChild(cloud);
+    auto pyl = std::make_shared<entities::Scene03Pyl>();
+    pyl->setScene(jelly());
+    pyl->setMovie(cloud);
+    EXPECT_FALSE(cloud->mouseEnabled());
+    for (const auto& grain : pollen) {
+        EXPECT_EQ(grain->alpha(), 0);
+        EXPECT_FALSE(grain->mouseEnabled());
+    }
+    tick(7);
+    for (const auto& grain : pollen)
+        EXPECT_LT(grain->alpha(), 1);
+    tick(20);
+    for (const auto& grain : pollen)
+        EXPECT_EQ(grain->alpha(), 1);
+    pyl->exitSceneHandler();
+    tick(10);
+    for (const auto& grain : pollen)
+        EXPECT_EQ(grain->alpha(), 0);
+    // Bound again and left at once: the fades in end with the scene.
+    pyl->setMovie(cloud);
+    quit();
+    tick(30);
+    for (const auto& grain : pollen)
+        EXPECT_EQ(grain->alpha(), 0);
 }
 
 // ---- Missing clips ----

@@ -141,20 +141,13 @@ void Level06Scene03::enterSceneHandler(bool moveToNextFrame) {
     auto zouzel2 = clip("zouzel2");
     zouzel2->setVisible(false);
     zouzel2->gotoAndStop(1);
-    auto bubble = clip("zouzel2.lBublina");
-    bubble->setX(BUBBLE_START_X);
-    bubble->setY(BUBBLE_START_Y);
-    bubble->setVisible(false);
-    for (const char* name : {"zouzel2.lBublina2", "zouzel2.lBublinaVyhra"}) {
-        auto flight = clip(name);
-        flight->setX(kJellyClipHomeX);
-        flight->setY(kJellyClipHomeY);
-        flight->gotoAndStop(1);
-    }
+    placeJugglingHome();
+    clip<platform::DisplayObject>("zouzel2.lBublina")->setVisible(false);
+    clip("zouzel2.lBublina2")->gotoAndStop(1);
+    clip("zouzel2.lBublinaVyhra")->gotoAndStop(1);
     auto marker = clip("zouzel2.z2st");
     marker->gotoAndStop(1);
     marker->setVisible(false);
-    resetJuggling();
 
     const int exitId = storedExit();
     const int previous = sceneRecord()["previousSceneId"].toInt();
@@ -174,11 +167,19 @@ void Level06Scene03::enterSceneHandler(bool moveToNextFrame) {
     listen(platform::Event::ENTER_FRAME, &Level06Scene03::enterFrameHandler);
 }
 
-void Level06Scene03::resetJuggling() {
-    auto first = clip("zouzel2.z1");
+void Level06Scene03::placeJugglingHome() {
+    auto bubble = clip<platform::DisplayObject>("zouzel2.lBublina");
+    bubble->setX(BUBBLE_START_X);
+    bubble->setY(BUBBLE_START_Y);
+    for (const char* name : {"zouzel2.lBublina2", "zouzel2.lBublinaVyhra"}) {
+        auto flight = clip<platform::DisplayObject>(name);
+        flight->setX(kJellyClipHomeX);
+        flight->setY(kJellyClipHomeY);
+    }
+    auto first = clip<platform::DisplayObject>("zouzel2.z1");
     first->setX(kJellyJumper1X);
     first->setY(kJellyJumperHomeY);
-    auto second = clip("zouzel2.z2");
+    auto second = clip<platform::DisplayObject>("zouzel2.z2");
     second->setX(kJellyJumper2X);
     second->setY(kJellyJumperHomeY);
 }
@@ -264,15 +265,7 @@ bool Level06Scene03::reactToLabel() {
         gas(clip("zouzel2.lBublina2"), 1);
         gas(clip("zouzel2.lBublinaVyhra"), 1);
         gas(clip("zouzel2.z2st"), 1);
-        auto bubble = clip("zouzel2.lBublina");
-        bubble->setX(BUBBLE_START_X);
-        bubble->setY(BUBBLE_START_Y);
-        for (const char* name : {"zouzel2.lBublina2", "zouzel2.lBublinaVyhra"}) {
-            auto flight = clip(name);
-            flight->setX(kJellyClipHomeX);
-            flight->setY(kJellyClipHomeY);
-        }
-        resetJuggling();
+        placeJugglingHome();
         return false;
     }
     for (const auto& cue : kJellySounds) {

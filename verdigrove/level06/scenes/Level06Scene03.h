@@ -140,7 +140,8 @@ class Level06Scene03 : public Level06SceneBase {
     void enterSeedStand(int stand, int exitId);
     void playFrom(const std::string& label);
     void monsterHandler(int index);
-    void resetJuggling();
+    // The bubble at its start, the burst and win clips and jumpers 1 and 2 at their places.
+    void placeJugglingHome();
     void loseBubble(platform::MovieClip& bubble);
     void winBubble(platform::MovieClip& bubble);
     void showLight(const std::string& path);
