@@ -13,6 +13,7 @@
 #include "verdigrove/level06/Level06Model.h"
 #include "verdigrove/level06/Level06SoundManager.h"
 #include "verdigrove/level06/scenes/Level06Scene01.h"
+#include "verdigrove/level06/scenes/Level06Scene04.h"
 
 namespace verdigrove::level06 {
 
@@ -46,6 +47,7 @@ const core::SceneTable& Level06::sceneTable() {
     // One row per scene built so far; an id without a row goes back to the menu like any unknown id.
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level06Scene01>()},
+        {4, core::SceneTable::of<scenes::Level06Scene04>()},
     };
     return table;
 }
