@@ -53,7 +53,7 @@ def flower(m: Movie, t, n: int) -> None:
     """Flower n: a stem and a head that rises or droops with the frame, its touch child "button"."""
     f = t.clip(f"h{n}", flower_x(n), FLOWER_Y, frames=FLOWER_FRAMES, art=False)
     f.rect(-4, -100, 8, 100, "#4E7D3A")
-    head = m.symbol(f"flowerHead{n}", kind="shape")
+    head = m.symbol(f"flowerHead{n}")
     head.ellipse(-26, -16, 52, 32, "#7A3E9D")
     head.text(str(n), -5, -9, 20, 16, size=12, color="#FFFFFF")
     rest0, rest1 = (HEAD_UP, HEAD_DOWN) if n in UP_IN_STATE_0 else (HEAD_DOWN, HEAD_UP)
