@@ -25,41 +25,41 @@ using scenes::Level06Scene04;
 // ---- The flowers' rules, written out on their own ----
 
 // `h1` … `h7`: state 0 or 1 of each flower.
-using Flowers = std::array<int, 7>;
+using SnakeFlowers = std::array<int, 7>;
 
-constexpr Flowers kFlowersAtStart{};
+constexpr SnakeFlowers kSnakeFlowersAtStart{};
 // The solution: flowers 1–6 down.
-constexpr Flowers kFlowersSolved{0, 1, 0, 1, 1, 0, 0};
+constexpr SnakeFlowers kSnakeFlowersSolved{0, 1, 0, 1, 1, 0, 0};
 
-// Flowers 2, 4 and 5 are up in state 0, the others in state 1.
-bool flowerUp(const Flowers& f, int n) {
+// SnakeFlowers 2, 4 and 5 are up in state 0, the others in state 1.
+bool snakeFlowerUp(const SnakeFlowers& f, int n) {
     const bool upInZero = n == 2 || n == 4 || n == 5;
     return (f[size_t(n - 1)] == 0) == upInZero;
 }
 // A tap raises flowers 1–6 and lowers flower 7; a flower already there refuses.
-bool tapTakes(const Flowers& f, int n) {
-    return flowerUp(f, n) == (n == 7);
+bool snakeTapTakes(const SnakeFlowers& f, int n) {
+    return snakeFlowerUp(f, n) == (n == 7);
 }
 // Where a pull moves a flower from: the position its own tap gives it.
-bool pullTakes(const Flowers& f, int n) {
-    return flowerUp(f, n) == (n != 7);
+bool snakePullTakes(const SnakeFlowers& f, int n) {
+    return snakeFlowerUp(f, n) == (n != 7);
 }
-const std::map<int, std::vector<int>>& flowerPulls() {
+const std::map<int, std::vector<int>>& snakeFlowerPulls() {
     static const std::map<int, std::vector<int>> pulls = {{1, {5, 7}}, {2, {3, 6}}, {3, {2, 4}}, {4, {3, 5}},
                                                           {5, {1, 4}}, {6, {2}},    {7, {1}}};
     return pulls;
 }
 // The states after a tap on flower `n` (unchanged when it refuses).
-Flowers afterTap(Flowers f, int n) {
-    if (!tapTakes(f, n)) return f;
+SnakeFlowers snakeAfterTap(SnakeFlowers f, int n) {
+    if (!snakeTapTakes(f, n)) return f;
     f[size_t(n - 1)] ^= 1;
-    for (int pulled : flowerPulls().at(n))
-        if (pullTakes(f, pulled)) f[size_t(pulled - 1)] ^= 1;
+    for (int pulled : snakeFlowerPulls().at(n))
+        if (snakePullTakes(f, pulled)) f[size_t(pulled - 1)] ^= 1;
     return f;
 }
-bool rowDown(const Flowers& f) {
+bool snakeRowDown(const SnakeFlowers& f) {
     for (int n = 1; n <= 6; ++n)
-        if (flowerUp(f, n)) return false;
+        if (snakeFlowerUp(f, n)) return false;
     return true;
 }
 
@@ -70,14 +70,14 @@ TEST(Level06Scene04Flowers, TapsThreeFourFiveOneSevenAreTheOnlyShortestWayToLayT
         int ways;
         std::vector<int> taps;
     };
-    std::map<Flowers, Reached> reached{{kFlowersAtStart, {0, 1, {}}}};
-    std::deque<Flowers> queue{kFlowersAtStart};
+    std::map<SnakeFlowers, Reached> reached{{kSnakeFlowersAtStart, {0, 1, {}}}};
+    std::deque<SnakeFlowers> queue{kSnakeFlowersAtStart};
     while (!queue.empty()) {
-        const Flowers state = queue.front();
+        const SnakeFlowers state = queue.front();
         queue.pop_front();
         const Reached from = reached.at(state);
         for (int n = 1; n <= 7; ++n) {
-            const Flowers next = afterTap(state, n);
+            const SnakeFlowers next = snakeAfterTap(state, n);
             if (next == state) continue;
             auto it = reached.find(next);
             if (it == reached.end()) {
@@ -90,16 +90,17 @@ TEST(Level06Scene04Flowers, TapsThreeFourFiveOneSevenAreTheOnlyShortestWayToLayT
             }
         }
     }
-    std::vector<Flowers> solved;
+    std::vector<SnakeFlowers> solved;
     for (const auto& [state, how] : reached)
-        if (rowDown(state)) solved.push_back(state);
-    ASSERT_EQ(solved, std::vector<Flowers>{kFlowersSolved}) << "the only reachable state with 1–6 down";
-    const auto& way = reached.at(kFlowersSolved);
+        if (snakeRowDown(state)) solved.push_back(state);
+    ASSERT_EQ(solved, std::vector<SnakeFlowers>{kSnakeFlowersSolved})
+        << "the only reachable state with 1–6 down";
+    const auto& way = reached.at(kSnakeFlowersSolved);
     EXPECT_EQ(way.taps, (std::vector<int>{3, 4, 5, 1, 7}));
     EXPECT_EQ(way.ways, 1);
     // At the start flowers 2, 4 and 5 are up and flower 7 is down.
     for (int n = 1; n <= 7; ++n)
-        EXPECT_EQ(flowerUp(kFlowersAtStart, n), n == 2 || n == 4 || n == 5) << n;
+        EXPECT_EQ(snakeFlowerUp(kSnakeFlowersAtStart, n), n == 2 || n == 4 || n == 5) << n;
 }
 
 // ---- The scene ----
@@ -112,7 +113,7 @@ class Level06Scene04Test : public Level06SceneTest {
     std::shared_ptr<Level06Scene04> place() const { return scene<Level06Scene04>(); }
 
     // A game resumed in the place with these flower states (and exit id).
-    bool resumePlace(const Flowers& f = kFlowersAtStart, int exitId = 0, int light = 0) {
+    bool resumePlace(const SnakeFlowers& f = kSnakeFlowersAtStart, int exitId = 0, int light = 0) {
         resume(4, [&](Records& r) {
             hubVisited(r);
             setFlowers(r, f);
@@ -124,7 +125,7 @@ class Level06Scene04Test : public Level06SceneTest {
         return true;
     }
     // The resumed place once its hot spots are armed.
-    bool atCrossroads(const Flowers& f = kFlowersAtStart) {
+    bool atCrossroads(const SnakeFlowers& f = kSnakeFlowersAtStart) {
         if (!resumePlace(f)) return false;
         tick();
         return place()->travelButtonsAllowed();
@@ -135,12 +136,12 @@ class Level06Scene04Test : public Level06SceneTest {
         tick(30);
     }
 
-    static void setFlowers(Records& r, const Flowers& f) {
+    static void setFlowers(Records& r, const SnakeFlowers& f) {
         for (int n = 1; n <= 7; ++n)
             r.at(4)[cat("h", n)] = f[size_t(n - 1)];
     }
-    Flowers flowers() const {
-        Flowers f{};
+    SnakeFlowers flowers() const {
+        SnakeFlowers f{};
         for (int n = 1; n <= 7; ++n)
             f[size_t(n - 1)] = record(4)[cat("h", n)].toInt();
         return f;
@@ -163,11 +164,11 @@ class Level06Scene04Test : public Level06SceneTest {
 TEST_F(Level06Scene04Test, TheFlowersFollowTheirCouplingsTapByTap) {
     ASSERT_TRUE(atCrossroads());
     platform::LogCapture log;
-    Flowers expected = kFlowersAtStart;
+    SnakeFlowers expected = kSnakeFlowersAtStart;
     for (int n : {2, 6, 2, 7, 1, 7, 3, 4, 6, 5, 1, 2, 3, 5, 4, 7}) {
         SCOPED_TRACE(cat("tap on flower ", n));
-        const Flowers before = expected;
-        expected = afterTap(expected, n);
+        const SnakeFlowers before = expected;
+        expected = snakeAfterTap(expected, n);
         tapOn(cat("h", n, ".button"));
         EXPECT_FALSE(place()->travelButtonsAllowed()) << "no hot spot while the flowers move";
         tick(3);
@@ -187,7 +188,7 @@ TEST_F(Level06Scene04Test, TheShortestWayLaysTheRowDownAndTheSeedPassesToTheHub)
     platform::LogCapture log;
     for (int n : {3, 4, 5, 1, 7})
         ASSERT_TRUE(tapFlower(n, log)) << n;
-    EXPECT_EQ(flowers(), kFlowersSolved);
+    EXPECT_EQ(flowers(), kSnakeFlowersSolved);
     EXPECT_EQ(card("hadak6"), platform::Value(0));
 
     tapOn("seminkoButton");
@@ -228,7 +229,7 @@ TEST_F(Level06Scene04Test, ATapOnFlowerOneRaisesFlowerSevenFromDown) {
     ASSERT_TRUE(atCrossroads());
     platform::LogCapture log;
     ASSERT_TRUE(tapFlower(1, log));
-    EXPECT_EQ(flowers(), (Flowers{1, 0, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(flowers(), (SnakeFlowers{1, 0, 0, 0, 1, 0, 1}));
     EXPECT_EQ(countLines(log, "changeHadak index:5"), 1u);
     EXPECT_EQ(countLines(log, "changeHadak index:7"), 1u);
     EXPECT_EQ(countLines(log, "frame 25"), 1u);
@@ -239,11 +240,11 @@ TEST_F(Level06Scene04Test, ATapOnFlowerOneRaisesFlowerSevenFromDown) {
 TEST_F(Level06Scene04Test, ARefusedTapShakesTheFlowerAndRearmsFiveFramesAfterItsEnd) {
     struct Case {
         int flower;
-        Flowers states;
+        SnakeFlowers states;
         int rest;
     };
-    const std::vector<Case> cases = {{2, kFlowersAtStart, 1},
-                                     {7, kFlowersAtStart, 1},
+    const std::vector<Case> cases = {{2, kSnakeFlowersAtStart, 1},
+                                     {7, kSnakeFlowersAtStart, 1},
                                      {1, {1, 0, 0, 0, 0, 0, 0}, 25},
                                      {6, {0, 0, 0, 0, 0, 1, 0}, 25}};
     for (const auto& c : cases) {
@@ -269,10 +270,10 @@ TEST_F(Level06Scene04Test, ARefusedTapShakesTheFlowerAndRearmsFiveFramesAfterIts
 // shows them again at its end, back at the crossroads. Flower 7 never stops it.
 TEST_F(Level06Scene04Test, TheSeedStopsAtTheFirstRaisedFlower) {
     struct Case {
-        Flowers states;
+        SnakeFlowers states;
         int run;
     };
-    const std::vector<Case> cases = {{{1, 0, 0, 0, 0, 0, 0}, 1}, {kFlowersAtStart, 2},
+    const std::vector<Case> cases = {{{1, 0, 0, 0, 0, 0, 0}, 1}, {kSnakeFlowersAtStart, 2},
                                      {{0, 1, 1, 0, 0, 0, 0}, 3}, {{0, 1, 0, 0, 1, 1, 1}, 4},
                                      {{0, 1, 0, 1, 0, 1, 0}, 5}, {{0, 1, 0, 1, 1, 1, 1}, 6},
                                      {{0, 1, 0, 1, 1, 0, 1}, 7}};
@@ -369,7 +370,7 @@ TEST_F(Level06Scene04Test, AResumedGameShowsTheCrossroadsOrReplaysTheFinale) {
         SCOPED_TRACE(held);
         global()["hadak6"] = held;
         global()["cardIndex"] = 5;
-        ASSERT_TRUE(resumePlace(kFlowersSolved, 1));
+        ASSERT_TRUE(resumePlace(kSnakeFlowersSolved, 1));
         EXPECT_GE(frame(), frameOf("S03-finale"));
         EXPECT_FALSE(level()->buttonBlockSprite->visible());
         EXPECT_EQ(playing(Level06Scene04::FINALE_CHANNEL), "04podklad_ku_seminku");
@@ -388,7 +389,7 @@ TEST_F(Level06Scene04Test, AResumedGameShowsTheCrossroadsOrReplaysTheFinale) {
 TEST_F(Level06Scene04Test, TheLanternsShowTheLight) {
     for (int lit : {0, 1, 3, 5, 7}) {
         SCOPED_TRACE(lit);
-        ASSERT_TRUE(resumePlace(kFlowersAtStart, 0, lit));
+        ASSERT_TRUE(resumePlace(kSnakeFlowersAtStart, 0, lit));
         tick(2);
         const int frames = clip("l.telo.svetlo")->totalFrames();
         const int shown = lit < 1 ? 1 : lit > frames ? frames : lit;
@@ -417,7 +418,7 @@ TEST_F(Level06Scene04Test, AFlowerWithoutItsButtonIsLeftOut) {
     h3->removeChild(h3->getChildByName("button"));
     platform::LogCapture log;
     ASSERT_TRUE(tapFlower(6, log));
-    Flowers expected = afterTap(kFlowersAtStart, 6);
+    SnakeFlowers expected = snakeAfterTap(kSnakeFlowersAtStart, 6);
     EXPECT_EQ(flowers(), expected);
     tap(where.x, where.y);
     tick(60);
@@ -426,7 +427,7 @@ TEST_F(Level06Scene04Test, AFlowerWithoutItsButtonIsLeftOut) {
     EXPECT_EQ(flowers(), expected);
     ASSERT_TRUE(tapFlower(2, log));
     EXPECT_EQ(countLines(log, "moveHadak"), 2u);
-    EXPECT_EQ(flowers(), afterTap(expected, 2));
+    EXPECT_EQ(flowers(), snakeAfterTap(expected, 2));
 }
 
 // What the place starts and a departure leaves pending ends with it: the hot spots' return during a
@@ -434,10 +435,11 @@ TEST_F(Level06Scene04Test, AFlowerWithoutItsButtonIsLeftOut) {
 TEST_F(Level06Scene04Test, ADepartureEndsWhatThePlaceLeftPending) {
     struct Case {
         const char* what;
-        Flowers states;
+        SnakeFlowers states;
     };
-    for (const Case& c : {Case{"the hot spots' return", kFlowersAtStart}, Case{"the card", kFlowersSolved},
-                          Case{"the pollen's fade", kFlowersSolved}}) {
+    for (const Case& c :
+         {Case{"the hot spots' return", kSnakeFlowersAtStart}, Case{"the card", kSnakeFlowersSolved},
+          Case{"the pollen's fade", kSnakeFlowersSolved}}) {
         const std::string what = c.what;
         SCOPED_TRACE(what);
         global()["hadak6"] = 0;

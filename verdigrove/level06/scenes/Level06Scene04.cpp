@@ -11,20 +11,20 @@ using platform::cat;
 
 namespace {
 
-void flowersWrite(const std::string& line) {
+void snakeFlowersWrite(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
 // "h1" … "h7".
-std::string flowerName(int n) {
+std::string snakeFlowerName(int n) {
     return cat("h", n);
 }
 
 // The flowers each flower pulls when tapped, in order (0: none).
-constexpr std::array<std::array<int, 2>, 8> kFlowerPulls = {
+constexpr std::array<std::array<int, 2>, 8> kSnakeFlowerPulls = {
     {{0, 0}, {5, 7}, {3, 6}, {2, 4}, {3, 5}, {1, 4}, {2, 0}, {1, 0}}};
 // The six stop runs: the last flower of 1–6 is the one the seed stops at.
-constexpr int kFlowerStopRuns = 6;
+constexpr int kSnakeFlowerStopRuns = 6;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ bool Level06Scene04::upInState(int n, int state) {
 }
 
 int Level06Scene04::flowerState(int n) const {
-    return sceneRecord(4)[flowerName(n)].toInt();
+    return sceneRecord(4)[snakeFlowerName(n)].toInt();
 }
 
 void Level06Scene04::enterSceneHandler(bool moveToNextFrame) {
@@ -49,7 +49,7 @@ void Level06Scene04::enterSceneHandler(bool moveToNextFrame) {
     lSvetlo = sceneRecord(1)["lampionSvetlo"].toInt();
     isMoving.fill(0);
     for (int n = 1; n <= FLOWERS; ++n) {
-        auto flower = findClip(flowerName(n));
+        auto flower = findClip(snakeFlowerName(n));
         if (!flower) continue;
         if (flowerState(n) == 0) {
             flower->stop();
@@ -81,7 +81,7 @@ void Level06Scene04::enterMusicHandler() {
 }
 
 void Level06Scene04::fEnter() {
-    flowersWrite("fEnter");
+    snakeFlowersWrite("fEnter");
     movie().stop();
     setTravelButtonsAllowed(true);
     sceneRecord(4)["visited"] = true;
@@ -89,7 +89,7 @@ void Level06Scene04::fEnter() {
 }
 
 void Level06Scene04::addButtons() {
-    flowersWrite("addButtons");
+    snakeFlowersWrite("addButtons");
     // Each registration replaces its equal: the crossroads handled twice leaves one tap per hot spot.
     aClick("button1", &Level06Scene04::button1Handler);
     aClick("seminkoButton", &Level06Scene04::seminkoHandler);
@@ -99,7 +99,7 @@ void Level06Scene04::addButtons() {
         &Level06Scene04::h4DownHandler, &Level06Scene04::h5DownHandler, &Level06Scene04::h6DownHandler,
         &Level06Scene04::h7DownHandler};
     for (int n = 1; n <= FLOWERS; ++n) {
-        const std::string button = cat(flowerName(n), ".button");
+        const std::string button = cat(snakeFlowerName(n), ".button");
         if (findChild(button)) aDown(button, flowerTaps[size_t(n - 1)]);
     }
     setTravelButtonsAllowed(true);
@@ -110,12 +110,12 @@ void Level06Scene04::removeButtons() {
     setTravelButtonsAllowed(false);
     rClick("seminkoButton");
     for (int n = 1; n <= FLOWERS; ++n)
-        rDown(cat(flowerName(n), ".button"));
+        rDown(cat(snakeFlowerName(n), ".button"));
 }
 
 void Level06Scene04::flowerTap(int n) {
     removeButtons();
-    auto flower = findClip(flowerName(n));
+    auto flower = findClip(snakeFlowerName(n));
     if (!flower) return;
     // A flower already where its tap would put it shakes and stays.
     if (flowerState(n) == (tappedRest(n) == REST_1 ? 1 : 0)) {
@@ -150,9 +150,9 @@ void Level06Scene04::h7DownHandler() {
 }
 
 void Level06Scene04::moveHadak() {
-    flowersWrite("moveHadak");
+    snakeFlowersWrite("moveHadak");
     const int n = isDragging;
-    auto flower = findClip(flowerName(n));
+    auto flower = findClip(snakeFlowerName(n));
     if (n >= 1 && n <= FLOWERS && flower && (direction == "up" || direction == "down")) {
         const int state = flowerState(n);
         // The flower moves only when it is the other way now.
@@ -171,18 +171,18 @@ void Level06Scene04::moveHadak() {
 }
 
 void Level06Scene04::isMovingHandler() {
-    flowersWrite("isMovingHandler");
+    snakeFlowersWrite("isMovingHandler");
     for (int n = 1; n <= FLOWERS; ++n) {
         if (isMoving[size_t(n)] == 0) continue;
-        for (int pulled : kFlowerPulls[size_t(n)])
+        for (int pulled : kSnakeFlowerPulls[size_t(n)])
             if (pulled != 0) changeHadak(pulled);
         return;
     }
 }
 
 void Level06Scene04::changeHadak(int index) {
-    flowersWrite(cat("changeHadak index:", index));
-    auto flower = findClip(flowerName(index));
+    snakeFlowersWrite(cat("changeHadak index:", index));
+    auto flower = findClip(snakeFlowerName(index));
     if (!flower || flower->currentFrame() != tappedRest(index)) return;
     isMoving[size_t(index)] = 1;
     flower->gotoAndPlay(tappedRest(index) == REST_1 ? TO_0 : TO_1);
@@ -191,24 +191,24 @@ void Level06Scene04::changeHadak(int index) {
 void Level06Scene04::hadakFramehandler() {
     bool rested = false;
     for (int n = 1; n <= FLOWERS; ++n) {
-        auto flower = findClip(flowerName(n));
+        auto flower = findClip(snakeFlowerName(n));
         if (!flower) continue;
         auto& moves = isMoving[size_t(n)];
         const int frame = flower->currentFrame();
         if (frame == REST_0 && moves != 0) {
-            if (n == 1) flowersWrite("frame 1");
+            if (n == 1) snakeFlowersWrite("frame 1");
             moves = 0;
-            sceneRecord(4)[flowerName(n)] = 0;
+            sceneRecord(4)[snakeFlowerName(n)] = 0;
             flower->stop();
             rested = true;
         } else if (frame == REST_1 && moves != 0) {
-            if (n == 1) flowersWrite("frame 25");
+            if (n == 1) snakeFlowersWrite("frame 25");
             moves = 0;
-            sceneRecord(4)[flowerName(n)] = 1;
+            sceneRecord(4)[snakeFlowerName(n)] = 1;
             flower->stop();
             rested = true;
         } else if (frame == BACK_TO_0 && moves != 0) {
-            if (n == 1) flowersWrite("frame 50");
+            if (n == 1) snakeFlowersWrite("frame 50");
             // The jump's own frame pass registers the rest at frame 1.
             flower->gotoAndStop(REST_0);
         } else if (frame == REFUSAL_END) {
@@ -224,7 +224,7 @@ void Level06Scene04::hadakFramehandler() {
 
 void Level06Scene04::seminkoHandler() {
     removeButtons();
-    for (int n = 1; n <= kFlowerStopRuns; ++n) {
+    for (int n = 1; n <= kSnakeFlowerStopRuns; ++n) {
         if (!upInState(n, flowerState(n))) continue;
         movie().gotoAndPlay(labelFrame(cat("S03-zastaveni0", n)));
         sounds()->playSound(cat("04kytka", n, "zleva"), SOUND_CHANNEL, 0, 0);
@@ -272,18 +272,18 @@ bool Level06Scene04::reactToLabel() {
         standAt("S03-krizovatka");
         return false;
     }
-    for (int run = 1; run <= kFlowerStopRuns; ++run) {
+    for (int run = 1; run <= kSnakeFlowerStopRuns; ++run) {
         if (!atLabel(cat("S03-zastaveni0", run, "end"))) continue;
         for (int n = 1; n <= run; ++n)
-            if (auto flower = findClip(flowerName(n))) flower->setVisible(true);
+            if (auto flower = findClip(snakeFlowerName(n))) flower->setVisible(true);
         standAt("S03-krizovatka");
         return false;
     }
     // The runs draw the flowers they pass: run 7 is the finale.
-    for (int run = 1; run <= kFlowerStopRuns + 1; ++run) {
-        for (int n = 1; n <= run && n <= kFlowerStopRuns; ++n) {
-            if (!atLabel(cat(flowerName(n), "out", run))) continue;
-            if (auto flower = findClip(flowerName(n))) flower->setVisible(false);
+    for (int run = 1; run <= kSnakeFlowerStopRuns + 1; ++run) {
+        for (int n = 1; n <= run && n <= kSnakeFlowerStopRuns; ++n) {
+            if (!atLabel(cat(snakeFlowerName(n), "out", run))) continue;
+            if (auto flower = findClip(snakeFlowerName(n))) flower->setVisible(false);
             return false;
         }
     }
