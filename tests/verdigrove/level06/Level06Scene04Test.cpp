@@ -159,13 +159,13 @@ class Level06Scene04Test : public Level06SceneTest {
     int flowerFrame(int n) const { return clip(cat("h", n))->currentFrame(); }
 };
 
-// Tap by tap the flowers follow the rules above: every flower tapped, refused taps and pulls that do
-// not take among them; the records change only when the flowers come to rest.
+// Tap by tap the flowers follow the rules above: every flower tapped, refused taps among them, and
+// each pull both taken and not taken; the records change only when the flowers come to rest.
 TEST_F(Level06Scene04Test, TheFlowersFollowTheirCouplingsTapByTap) {
     ASSERT_TRUE(atCrossroads());
     platform::LogCapture log;
     SnakeFlowers expected = kSnakeFlowersAtStart;
-    for (int n : {2, 6, 2, 7, 1, 7, 3, 4, 6, 5, 1, 2, 3, 5, 4, 7}) {
+    for (int n : {2, 6, 2, 7, 1, 7, 3, 4, 6, 5, 1, 2, 3, 5, 4, 7, 1, 2, 5, 1}) {
         SCOPED_TRACE(cat("tap on flower ", n));
         const SnakeFlowers before = expected;
         expected = snakeAfterTap(expected, n);
