@@ -15,6 +15,7 @@
 #include "verdigrove/level06/scenes/Level06Scene01.h"
 #include "verdigrove/level06/scenes/Level06Scene02.h"
 #include "verdigrove/level06/scenes/Level06Scene03.h"
+#include "verdigrove/level06/scenes/Level06Scene04.h"
 
 namespace verdigrove::level06 {
 
@@ -50,6 +51,7 @@ const core::SceneTable& Level06::sceneTable() {
         {1, core::SceneTable::of<scenes::Level06Scene01>()},
         {2, core::SceneTable::of<scenes::Level06Scene02>()},
         {3, core::SceneTable::of<scenes::Level06Scene03>()},
+        {4, core::SceneTable::of<scenes::Level06Scene04>()},
     };
     return table;
 }
