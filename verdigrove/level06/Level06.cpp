@@ -14,6 +14,7 @@
 #include "verdigrove/level06/Level06SoundManager.h"
 #include "verdigrove/level06/scenes/Level06Scene01.h"
 #include "verdigrove/level06/scenes/Level06Scene02.h"
+#include "verdigrove/level06/scenes/Level06Scene05.h"
 
 namespace verdigrove::level06 {
 
@@ -48,6 +49,7 @@ const core::SceneTable& Level06::sceneTable() {
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level06Scene01>()},
         {2, core::SceneTable::of<scenes::Level06Scene02>()},
+        {5, core::SceneTable::of<scenes::Level06Scene05>()},
     };
     return table;
 }
