@@ -20,7 +20,7 @@ namespace {
 using platform::cat;
 using scenes::Level06Scene05;
 using Changes = std::vector<std::pair<int, int>>;
-using Spots = std::set<std::string>;
+using KnotSpots = std::set<std::string>;
 
 // The knot puzzle with its idle frame's set-ups counted and the idle snakes at hand.
 class ProbeScene05 : public Level06Scene05 {
@@ -78,8 +78,8 @@ class Level06Scene05Test : public Level06SceneTest {
                          maxFrames);
     }
     bool shown(const std::string& name) const { return child(name)->visible(); }
-    Spots shownSpots() const {
-        Spots out;
+    KnotSpots shownSpots() const {
+        KnotSpots out;
         for (const char* name : {"hb1", "hb2", "hb3", "hb4", "sb", "button1"})
             if (shown(name)) out.insert(name);
         return out;
@@ -104,7 +104,7 @@ class Level06Scene05Test : public Level06SceneTest {
     }
 };
 
-const Spots kAllSpots = {"hb1", "hb2", "hb3", "hb4", "sb", "button1"};
+const KnotSpots kKnotsAllSpots = {"hb1", "hb2", "hb3", "hb4", "sb", "button1"};
 
 // Every label the scene's tables play or react to stands in the movie, and every clip it needs.
 TEST_F(Level06Scene05Test, EveryLabelOfTheTablesStandsInTheMovie) {
@@ -145,7 +145,7 @@ TEST_F(Level06Scene05Test, TheEntriesByStage) {
     ASSERT_TRUE(tickUntil([&] { return knots()->puzzleSetUps > 0; }, 30));
     EXPECT_EQ(frame(), frameOf("S04-krizovatka01"));
     EXPECT_TRUE(shown("lStatik"));
-    EXPECT_EQ(shownSpots(), kAllSpots);
+    EXPECT_EQ(shownSpots(), kKnotsAllSpots);
     EXPECT_TRUE(record(5)["visited"].toBoolean());
     leave();
 
@@ -155,7 +155,7 @@ TEST_F(Level06Scene05Test, TheEntriesByStage) {
     EXPECT_EQ(frame(), frameOf("S04-krizovatka02"));
     EXPECT_EQ(knots()->knot(), "vyhra");
     EXPECT_EQ(stage(), Level06Scene05::SEED_STAGE);
-    EXPECT_EQ(shownSpots(), Spots{"sb"});
+    EXPECT_EQ(shownSpots(), KnotSpots{"sb"});
     EXPECT_EQ(idleSnakes(), "0000");
     EXPECT_FALSE(shown("lStatik"));
     EXPECT_EQ(playing(Level06Scene05::TANGLE_CHANNEL), "05priskrcene_se_hejbaji");
@@ -165,7 +165,7 @@ TEST_F(Level06Scene05Test, TheEntriesByStage) {
     ASSERT_TRUE(resumeAt(Level06Scene05::TAKEN_STAGE));
     tick(2);
     EXPECT_EQ(frame(), frameOf("exit"));
-    EXPECT_EQ(shownSpots(), Spots{"button1"});
+    EXPECT_EQ(shownSpots(), KnotSpots{"button1"});
     EXPECT_EQ(child("kokon.pyl")->alpha(), 0);
     EXPECT_EQ(playing(Level06Scene05::MUSIC_CHANNEL), "");
     EXPECT_EQ(playing(Level06Scene05::SEED_MUSIC_CHANNEL), "05podklad_seminko");
@@ -178,7 +178,7 @@ TEST_F(Level06Scene05Test, TheKnotsTheTapsTie) {
     struct Case {
         std::vector<int> snakes;
         const char* knot;
-        Spots spots;
+        KnotSpots spots;
         const char* sound;  // "" none
         const char* idle;
     };
@@ -231,7 +231,7 @@ TEST_F(Level06Scene05Test, ARestartSetsThePuzzleUpInsideItsJump) {
     EXPECT_EQ(knots()->puzzleSetUps, 3);
     EXPECT_FALSE(movie()->isPlaying());
     EXPECT_EQ(knots()->knot(), "1");
-    EXPECT_EQ(shownSpots(), kAllSpots);
+    EXPECT_EQ(shownSpots(), kKnotsAllSpots);
     EXPECT_EQ(idleSnakes(), "1111");
     EXPECT_TRUE(clip("h1")->isPlaying());
     tick(10);
@@ -250,7 +250,7 @@ TEST_F(Level06Scene05Test, SnakeOneTiedSecondTugsLikeTheKnotItMakes) {
         const char* knot;
         const char* tug;
         const char* untie;
-        Spots spots;
+        KnotSpots spots;
         const char* idle;
     };
     const std::vector<Case> cases = {
@@ -281,13 +281,13 @@ TEST_F(Level06Scene05Test, SnakeOneTiedSecondTugsLikeTheKnotItMakes) {
 TEST_F(Level06Scene05Test, TheClickLabelTakesTheTapsEarly) {
     ASSERT_TRUE(atPuzzle());
     tapSnakes({3, 4, 1});
-    EXPECT_EQ(shownSpots(), Spots{"hb2"});
+    EXPECT_EQ(shownSpots(), KnotSpots{"hb2"});
     ASSERT_TRUE(until("had03+04+01click", 30));
     EXPECT_TRUE(shownSpots().empty());
     tapOn("hb2");
     EXPECT_EQ(knots()->knot(), "h3+4+1");
     ASSERT_TRUE(untilRestart(30));
-    EXPECT_EQ(shownSpots(), kAllSpots);
+    EXPECT_EQ(shownSpots(), kKnotsAllSpots);
 }
 
 // Where each knot unties, and whether with the untie sound: the tugs' ends and the lunges' ends.
@@ -352,7 +352,7 @@ TEST_F(Level06Scene05Test, TheSeedWithNoKnotMakesEverySnakeLunge) {
     ASSERT_TRUE(untilRestart(20));
     EXPECT_TRUE(shown("lStatik"));
     EXPECT_EQ(idleSnakes(), "1111");
-    EXPECT_EQ(shownSpots(), kAllSpots);
+    EXPECT_EQ(shownSpots(), kKnotsAllSpots);
 }
 
 // The seed in the knot of 2, 4 and 1, which lists no lunge: the taps go and nothing else happens until
@@ -360,7 +360,7 @@ TEST_F(Level06Scene05Test, TheSeedWithNoKnotMakesEverySnakeLunge) {
 TEST_F(Level06Scene05Test, TheSeedOnAKnotWithoutALungeOnlyTakesTheTaps) {
     ASSERT_TRUE(atPuzzle());
     tapSnakes({2, 4, 1});
-    EXPECT_EQ(shownSpots(), (Spots{"hb3", "sb"}));
+    EXPECT_EQ(shownSpots(), (KnotSpots{"hb3", "sb"}));
     const int before = frame();
     tapOn("sb");
     EXPECT_EQ(knots()->knot(), "h2+4+1");
@@ -368,7 +368,7 @@ TEST_F(Level06Scene05Test, TheSeedOnAKnotWithoutALungeOnlyTakesTheTaps) {
     EXPECT_EQ(frame(), before + 2);
     EXPECT_TRUE(shown("lStatik"));
     ASSERT_TRUE(untilRestart(30));
-    EXPECT_EQ(shownSpots(), kAllSpots);
+    EXPECT_EQ(shownSpots(), kKnotsAllSpots);
 }
 
 // The full knot left alone: it tugs, then unties and the puzzle restarts.
@@ -376,7 +376,7 @@ TEST_F(Level06Scene05Test, TheFullKnotWithoutTheSeedUnties) {
     ASSERT_TRUE(atPuzzle());
     tapSnakes({1, 4, 2, 3});
     ASSERT_TRUE(until("had01+04+03+02-pretahovani", 30));
-    EXPECT_EQ(shownSpots(), Spots{"sb"});
+    EXPECT_EQ(shownSpots(), KnotSpots{"sb"});
     ASSERT_TRUE(until("had01-02-03-04", 40));
     EXPECT_TRUE(shownSpots().empty());
     ASSERT_TRUE(untilRestart(30));
@@ -399,7 +399,7 @@ TEST_F(Level06Scene05Test, TheSeedOnTheFullKnotTanglesTheSnakes) {
         EXPECT_EQ(frame(), frameOf("S04-krizovatka02"));
         EXPECT_EQ(knots()->knot(), "vyhra");
         EXPECT_EQ(stage(), Level06Scene05::SEED_STAGE);
-        EXPECT_EQ(shownSpots(), Spots{"sb"});
+        EXPECT_EQ(shownSpots(), KnotSpots{"sb"});
         EXPECT_FALSE(knots()->travelButtonsAllowed());
         EXPECT_FALSE(shown("lStatik"));
         EXPECT_EQ(idleSnakes(), "0000");
@@ -436,7 +436,7 @@ TEST_F(Level06Scene05Test, TheSeedTakenSolvesThePlace) {
     tick(5);
     EXPECT_EQ(frame(), frameOf("exit"));
     EXPECT_EQ(stage(), Level06Scene05::TAKEN_STAGE);
-    EXPECT_EQ(shownSpots(), Spots{"button1"});
+    EXPECT_EQ(shownSpots(), KnotSpots{"button1"});
     EXPECT_EQ(global()["had6"], platform::Value(0));
     tapOn("button1");
     EXPECT_EQ(global()["had6"], platform::Value(6));
