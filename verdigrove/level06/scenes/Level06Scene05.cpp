@@ -502,12 +502,7 @@ void Level06Scene05::partyFrameHandler(platform::Event& event) {
     if (frameStep()) {
         for (const auto& reaction : reactions()) {
             if (!atLabel(reaction.label)) continue;
-            if (react(reaction)) {
-                // The party is leaving: the frame is recorded, so that while the next scene loads
-                // (longer with the card album open) the light and the place are not counted again.
-                sceneFrameHandler(&event);
-                return;
-            }
+            if (react(reaction)) return;
             break;
         }
         bool hide = atLabel("S04-final");
