@@ -16,6 +16,7 @@
 #include "verdigrove/level06/scenes/Level06Scene02.h"
 #include "verdigrove/level06/scenes/Level06Scene03.h"
 #include "verdigrove/level06/scenes/Level06Scene04.h"
+#include "verdigrove/level06/scenes/Level06Scene05.h"
 
 namespace verdigrove::level06 {
 
@@ -52,6 +53,7 @@ const core::SceneTable& Level06::sceneTable() {
         {2, core::SceneTable::of<scenes::Level06Scene02>()},
         {3, core::SceneTable::of<scenes::Level06Scene03>()},
         {4, core::SceneTable::of<scenes::Level06Scene04>()},
+        {5, core::SceneTable::of<scenes::Level06Scene05>()},
     };
     return table;
 }
