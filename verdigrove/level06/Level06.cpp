@@ -14,6 +14,8 @@
 #include "verdigrove/level06/Level06SoundManager.h"
 #include "verdigrove/level06/scenes/Level06Scene01.h"
 #include "verdigrove/level06/scenes/Level06Scene02.h"
+#include "verdigrove/level06/scenes/Level06Scene09.h"
+#include "verdigrove/level06/scenes/Level06Scene10.h"
 
 namespace verdigrove::level06 {
 
@@ -48,6 +50,8 @@ const core::SceneTable& Level06::sceneTable() {
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level06Scene01>()},
         {2, core::SceneTable::of<scenes::Level06Scene02>()},
+        {9, core::SceneTable::of<scenes::Level06Scene09>()},
+        {10, core::SceneTable::of<scenes::Level06Scene10>()},
     };
     return table;
 }
