@@ -45,7 +45,7 @@ def digit_symbol(m: Movie):
     digit = m.symbol("digit", frames=10)
     digit.stop(*range(1, 11))
     for frame in range(1, 11):
-        face = m.symbol(f"digit{frame % 10}", kind="shape")
+        face = m.symbol(f"digit{frame % 10}", kind="sprite")
         face.text(str(frame % 10), -14, -22, 28, 44, size=36, color="#203040")
         digit.place(None, face, at=frame)
     return digit
@@ -66,7 +66,7 @@ def build(m: Movie) -> None:
         last = first + FILM - 1
         t.label(label + "Maska", last - MASK_BEFORE_END)
         t.label(label + "end", last)
-        scene = m.symbol(f"film{index + 1}", kind="shape")
+        scene = m.symbol(f"film{index + 1}", kind="sprite")
         scene.rect(0, 0, 960, 600, FILM_COLOURS[index]).text(label, 40, 260, 880, 60, size=40)
         t.place(None, scene, at=(first, last))
 
@@ -76,7 +76,7 @@ def build(m: Movie) -> None:
     text2.stop(1, 2, 3)
     for frame, sentence in enumerate(["cards found: one present", "cards found: two presents",
                                       "cards found: three presents"], start=1):
-        words = m.symbol(f"sentence{frame}", kind="shape")
+        words = m.symbol(f"sentence{frame}", kind="sprite")
         words.text(sentence, -200, 40, 400, 30, size=20)
         text2.place(None, words, at=frame)
     digit = digit_symbol(m)
