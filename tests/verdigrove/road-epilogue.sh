@@ -41,10 +41,10 @@ grep -q '"currentSceneId": 9,' "$work"/saves/*.json || { echo "no auto slot to r
 {
   echo "then @/continueButton +40 tap @/continueButton"
   sed -n "/$first/,/$last/p" "$src/data/scripts/level6-s09.script"
-} > "$work/piece.script"
-"$game" --frames 6000 --console --save-dir "$work/saves" --script "$work/piece.script" --until-menu \
-  > "$work/piece.log"
-log=$work/piece.log
+} > "$work/road.script"
+"$game" --frames 6000 --console --save-dir "$work/saves" --script "$work/road.script" --until-menu \
+  > "$work/road.log"
+log=$work/road.log
 want() {
   grep -q "$1" "$log" || { echo "the run lacks: $1"; grep -E "^RUN|total 6:|endGameHandler" "$log"; exit 1; }
 }
