@@ -3,6 +3,7 @@
 // playing on behind it, and the epilogue after the film, whether it ran to its end or was skipped.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,16 +70,35 @@ TEST_F(Level06Scene09Test, TheFirstArrivalPlaysUpToTheWaitingFrameAndArmsTheMons
     EXPECT_EQ(root->currentVideo(), "");
 }
 
+// The outro noting its set-up: the frame, and whether the monster was armed then.
+class SetUpScene09 : public Level06Scene09 {
+  public:
+    void enterSceneHandler(bool moveToNextFrame = false) override {
+        Level06Scene09::enterSceneHandler(moveToNextFrame);
+        if (moveToNextFrame) return;
+        setUpAt = platform::Player::instance().frameCount();
+        armedAtSetUp = findChild("button1")->visible();
+    }
+    uint64_t setUpAt = 0;
+    bool armedAtSetUp = true;
+};
+
 TEST_F(Level06Scene09Test, ASecondEntryStandsAtTheWaitingFrameAndArmsTheAreasOnTheNextFrame) {
+    VisitLevel06::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
+        return id == 9 ? std::make_shared<SetUpScene09>() : nullptr;
+    };
     resume(9, [&](Records& r) {
         prepareFirstVisit(r);
         r.at(9)["visited"] = true;
     });
-    ASSERT_NE(outro(), nullptr);
+    auto probe = scene<SetUpScene09>();
+    ASSERT_NE(probe, nullptr);
     EXPECT_EQ(frame(), frameOf("fEnter"));
-    tick();
-    EXPECT_TRUE(child("button1")->visible());
+    EXPECT_FALSE(probe->armedAtSetUp);
+    ASSERT_TRUE(tickUntil([&] { return child("button1")->visible(); }, 5));
+    EXPECT_EQ(platform::Player::instance().frameCount(), probe->setUpAt + 1);
     EXPECT_TRUE(child("button2")->visible());
+    EXPECT_EQ(frame(), frameOf("fEnter"));
     tap(centre("button2").x, centre("button2").y);
     EXPECT_GT(frame(), frameOf("fEnter"));
 }
