@@ -174,13 +174,13 @@ TEST_F(Level06Scene09Test, TheFilmStartsOneFrameAfterEndAndTheTimelinePlaysOnBeh
     EXPECT_EQ(root->currentVideo(), core::PomelinIOS::OUTRO);
 }
 
-struct OutroEnd {
+struct Scene09OutroEnd {
     const char* name;
     bool skipped;
 };
 
 class Level06Scene09OutroEndTest : public Level06Scene09Test,
-                                   public ::testing::WithParamInterface<OutroEnd> {};
+                                   public ::testing::WithParamInterface<Scene09OutroEnd> {};
 
 // The shell moves the party on to the epilogue, whether the film ran to its end or was skipped.
 TEST_P(Level06Scene09OutroEndTest, TheFilmsEndOrItsSkipLeadsToTheEpilogue) {
@@ -208,7 +208,8 @@ TEST_P(Level06Scene09OutroEndTest, TheFilmsEndOrItsSkipLeadsToTheEpilogue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Level06Scene09OutroEndTest,
-                         ::testing::Values(OutroEnd{"played", false}, OutroEnd{"skipped", true}),
+                         ::testing::Values(Scene09OutroEnd{"played", false},
+                                           Scene09OutroEnd{"skipped", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Left before the film (the level unloaded): no film starts, nothing answers.

@@ -33,10 +33,10 @@ class ProbeScene10 : public Level06Scene10 {
     }
 };
 
-const char* const kPresentClips[] = {"d1", "d2", "d3"};
-const char* const kButtons[] = {"buttonPohar", "buttonFoto", "buttonSouboj"};
-const char* const kFilms[] = {"bonus-pohar", "bonus-fotografovani", "bonus-souboj"};
-const char* const kRows[] = {"bonus-rozcestiC", "bonus-rozcestiB", "bonus-rozcesti"};
+const char* const kEpiloguePresentClips[] = {"d1", "d2", "d3"};
+const char* const kEpilogueButtons[] = {"buttonPohar", "buttonFoto", "buttonSouboj"};
+const char* const kEpilogueFilms[] = {"bonus-pohar", "bonus-fotografovani", "bonus-souboj"};
+const char* const kEpilogueRowLabels[] = {"bonus-rozcestiC", "bonus-rozcestiB", "bonus-rozcesti"};
 
 class Level06Scene10Test : public Level06SceneTest {
   protected:
@@ -71,26 +71,26 @@ class Level06Scene10Test : public Level06SceneTest {
     bool until(const std::string& label, int maxFrames = 200) {
         return tickUntil([&] { return frame() == frameOf(label); }, maxFrames);
     }
-    bool atRow() const { return frame() == frameOf(kRows[probe()->numberOfPresents() - 1]); }
+    bool atRow() const { return frame() == frameOf(kEpilogueRowLabels[probe()->numberOfPresents() - 1]); }
     bool untilRow(int maxFrames = 200) {
         return tickUntil([&] { return atRow(); }, maxFrames);
     }
     bool offered(int present) const {
-        auto box = clip(kPresentClips[present - 1]);
+        auto box = clip(kEpiloguePresentClips[present - 1]);
         return box && box->visible() && box->currentFrame() == Level06Scene10::PRESENT_OFFERED &&
-               child(kButtons[present - 1])->visible();
+               child(kEpilogueButtons[present - 1])->visible();
     }
     bool shown(const std::string& path) const {
         auto object = child(path);
         return object && object->visible();
     }
     bool hidden(int present) const {
-        auto box = child(kPresentClips[present - 1]);
+        auto box = child(kEpiloguePresentClips[present - 1]);
         return box && !box->visible();
     }
     // A tap on the present, and its film started 17 frames after the tap.
     void choose(int present) {
-        tapOn(kButtons[present - 1]);
+        tapOn(kEpilogueButtons[present - 1]);
         ASSERT_TRUE(tickUntil([&] { return probe()->played(present); }, 30));
     }
 
@@ -99,7 +99,7 @@ class Level06Scene10Test : public Level06SceneTest {
 
 // ---- The count, its digits and the presents ----
 
-struct CountCase {
+struct EpilogueCountCase {
     int cards;
     int presents;
     // The digit clips' frames (10 shows 0), 0 for a digit hidden.
@@ -108,7 +108,8 @@ struct CountCase {
     int ones;
 };
 
-class Level06Scene10CountTest : public Level06Scene10Test, public ::testing::WithParamInterface<CountCase> {};
+class Level06Scene10CountTest : public Level06Scene10Test,
+                                public ::testing::WithParamInterface<EpilogueCountCase> {};
 
 TEST_P(Level06Scene10CountTest, TheCardsOfTheWholeGameGiveTheDigitsAndThePresents) {
     const auto& c = GetParam();
@@ -136,16 +137,17 @@ TEST_P(Level06Scene10CountTest, TheCardsOfTheWholeGameGiveTheDigitsAndThePresent
     for (int present = 1; present <= c.presents; ++present)
         EXPECT_TRUE(offered(present)) << present;
     for (int present = c.presents + 1; present <= 3; ++present)
-        EXPECT_FALSE(shown(kButtons[present - 1])) << present;
+        EXPECT_FALSE(shown(kEpilogueButtons[present - 1])) << present;
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, Level06Scene10CountTest,
-                         ::testing::Values(CountCase{0, 1, 0, 0, 10}, CountCase{7, 1, 0, 0, 7},
-                                           CountCase{40, 1, 0, 4, 10}, CountCase{90, 1, 0, 9, 10},
-                                           CountCase{91, 2, 0, 9, 1}, CountCase{100, 2, 1, 10, 10},
-                                           CountCase{114, 2, 1, 1, 4}, CountCase{115, 3, 1, 1, 5},
-                                           CountCase{123, 3, 1, 2, 3}),
-                         [](const auto& info) { return cat(info.param.cards, "cards"); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Level06Scene10CountTest,
+    ::testing::Values(EpilogueCountCase{0, 1, 0, 0, 10}, EpilogueCountCase{7, 1, 0, 0, 7},
+                      EpilogueCountCase{40, 1, 0, 4, 10}, EpilogueCountCase{90, 1, 0, 9, 10},
+                      EpilogueCountCase{91, 2, 0, 9, 1}, EpilogueCountCase{100, 2, 1, 10, 10},
+                      EpilogueCountCase{114, 2, 1, 1, 4}, EpilogueCountCase{115, 3, 1, 1, 5},
+                      EpilogueCountCase{123, 3, 1, 2, 3}),
+    [](const auto& info) { return cat(info.param.cards, "cards"); });
 
 TEST_F(Level06Scene10Test, EachLevelsTotalIsLoggedAndTheStoryFlagsAndMissingKeysCountNothing) {
     giveCards(123);
@@ -198,7 +200,7 @@ TEST_F(Level06Scene10Test, ThreeFilmsWatchedOrSkippedThenTheGameEndsOnce) {
     platform::LogCapture log;
 
     tapOn("buttonPohar");
-    for (const char* button : kButtons)
+    for (const char* button : kEpilogueButtons)
         EXPECT_FALSE(shown(button)) << button;
     EXPECT_FALSE(root->allowMenu());
     EXPECT_TRUE(clip("maska")->isPlaying());
@@ -236,7 +238,8 @@ TEST_F(Level06Scene10Test, ThreeFilmsWatchedOrSkippedThenTheGameEndsOnce) {
     // The third watched: back at the row the game ends, once.
     choose(3);
     ASSERT_TRUE(tickUntil([&] { return probe()->gameEnded(); }, 60));
-    EXPECT_EQ(probe()->filmsStarted(), (std::vector<std::string>{kFilms[0], kFilms[1], kFilms[2]}));
+    EXPECT_EQ(probe()->filmsStarted(),
+              (std::vector<std::string>{kEpilogueFilms[0], kEpilogueFilms[1], kEpilogueFilms[2]}));
     EXPECT_FALSE(core::DataSaver::instance()->hasAutoSlot());
     ASSERT_TRUE(tickUntil([&] { return root->menuReturns > 0; }, Level06Scene10::MENU_DELAY + 5));
     EXPECT_EQ(core::LevelLoader::instance()->content(), nullptr);
@@ -347,7 +350,7 @@ TEST_F(Level06Scene10Test, TheReturnToTheRowIsHandledInsideTheJump) {
     tick();
     choose(1);
     tick(3);
-    for (const char* button : kButtons)
+    for (const char* button : kEpilogueButtons)
         ASSERT_FALSE(shown(button)) << "the film has no presents";
     probe()->gotoPresents();
     // No frame has run since the jump.
