@@ -101,8 +101,10 @@ void Level06Scene10::computeNumberOfCards() {
 
 void Level06Scene10::partyFrameHandler(platform::Event& event) {
     if (frameStep()) reactToLabel();
+    // The mask is followed on every pass, nested ones too: its covered frame may come inside a jump.
     maskStep();
     showNumber();
+    // Recorded on every pass, the opening picture's too: a label is answered once per frame it shows.
     sceneFrameHandler(&event);
 }
 
