@@ -14,8 +14,10 @@
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/MenuHandler.h"
+#include "verdigrove/core/PomelinIOS.h"
 #include "verdigrove/core/RootApplication.h"
 #include "verdigrove/core/WorldModel.h"
+#include "verdigrove/level06/scenes/Level06Scene10.h"
 
 namespace verdigrove::app {
 
@@ -37,6 +39,7 @@ void SceneReporter::onTick() {
         levelModel_ = level->model;
         levelId_ = loader->verdigroveLoader->currentLevelId;
     }
+    followFilms(level ? level->currentScene : nullptr);
     if (finished_) return;
     if (options_.untilLevel > 0) {
         auto world = core::WorldModel::instance();
@@ -90,6 +93,34 @@ void SceneReporter::report() {
             scenes.push(record);
         out_ << "RUN level " << levelId_ << " state: " << scenes.toJson() << std::endl;
     }
+    if (epilogueSeen_) {
+        out_ << "RUN epilogue: total " << epilogueCards_ << ", presents " << epiloguePresents_ << std::endl;
+    }
+    out_ << "RUN films " << films_.size() << ":";
+    for (const auto& film : films_)
+        out_ << " " << film;
+    out_ << std::endl;
+    out_ << "RUN ended at frame " << player_.frameCount() << std::endl;
+}
+
+void SceneReporter::followFilms(const std::shared_ptr<core::LevelScene>& scene) {
+    auto shell = std::dynamic_pointer_cast<core::PomelinIOS>(core::LevelLoader::instance()->rootApplication);
+    const std::string film = shell ? shell->currentVideo() : std::string();
+    if (!film.empty() && film != shellFilm_) films_.push_back(film);
+    shellFilm_ = film;
+    auto epilogue = std::dynamic_pointer_cast<level06::scenes::Level06Scene10>(scene);
+    // Counted at its set-up, which offers one present at least.
+    if (!epilogue || epilogue->numberOfPresents() == 0) return;
+    if (epilogue_.lock() != scene) {
+        epilogue_ = scene;
+        epilogueFilms_ = 0;
+    }
+    epilogueSeen_ = true;
+    epilogueCards_ = epilogue->totalCards();
+    epiloguePresents_ = epilogue->numberOfPresents();
+    const auto& started = epilogue->filmsStarted();
+    for (; epilogueFilms_ < started.size(); ++epilogueFilms_)
+        films_.push_back(started[epilogueFilms_]);
 }
 
 void SceneReporter::sceneShown(const std::shared_ptr<core::LevelScene>& scene) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Player;
@@ -19,7 +21,9 @@ namespace verdigrove::app {
 // Follows a game run from outside: prints a line for every scene the party enters (once its movie
 // is shown), writes a picture of it when asked, and says when the run has reached the request of a
 // given level, a given scene or the menu again, so a scripted playthrough can end there. The end
-// report gives the cards found and the state of the level being played as its model stands.
+// report gives the cards found and the state of the level being played as its model stands, then what
+// the epilogue counted and offered (when it was reached), the films started (the shell's and the
+// epilogue's bonus films, in the order they started) and the frame the run ended at.
 class SceneReporter {
   public:
     struct Options {
@@ -46,6 +50,8 @@ class SceneReporter {
   private:
     void onTick();
     void sceneShown(const std::shared_ptr<core::LevelScene>& scene);
+    // The shell's film and the epilogue's count, presents and bonus films, as they stand this tick.
+    void followFilms(const std::shared_ptr<core::LevelScene>& scene);
 
     platform::Player& player_;
     std::ostream& out_;
@@ -59,6 +65,14 @@ class SceneReporter {
     // The model of the level played last, as it stands, and that level's id.
     std::shared_ptr<core::LevelModel> levelModel_;
     int levelId_ = 0;
+    std::vector<std::string> films_;
+    std::string shellFilm_;
+    // The epilogue scene followed, and how many of its bonus films are in `films_`.
+    std::weak_ptr<core::LevelScene> epilogue_;
+    size_t epilogueFilms_ = 0;
+    bool epilogueSeen_ = false;
+    int epilogueCards_ = 0;
+    int epiloguePresents_ = 0;
 };
 
 }  // namespace verdigrove::app

@@ -17,6 +17,8 @@
 #include "verdigrove/level06/scenes/Level06Scene03.h"
 #include "verdigrove/level06/scenes/Level06Scene04.h"
 #include "verdigrove/level06/scenes/Level06Scene05.h"
+#include "verdigrove/level06/scenes/Level06Scene09.h"
+#include "verdigrove/level06/scenes/Level06Scene10.h"
 
 namespace verdigrove::level06 {
 
@@ -54,6 +56,8 @@ const core::SceneTable& Level06::sceneTable() {
         {3, core::SceneTable::of<scenes::Level06Scene03>()},
         {4, core::SceneTable::of<scenes::Level06Scene04>()},
         {5, core::SceneTable::of<scenes::Level06Scene05>()},
+        {9, core::SceneTable::of<scenes::Level06Scene09>()},
+        {10, core::SceneTable::of<scenes::Level06Scene10>()},
     };
     return table;
 }

@@ -1,0 +1,73 @@
+#!/bin/sh
+# The end of the game played by the runner: a new level 6 started with the cards CARDS of levels 1 to 5
+# (the first of them in the game's order) and the five of level 6, its auto slot moved into the outro
+# (scene 9), then the lines of data/scripts/level6-s09.script from FIRST to LAST after the intro
+# screen's continue button, until the menu comes back. The epilogue must count TOTAL and offer PRESENTS,
+# every film must start (FILMS), the menu must come back once and no error escape a listener; then the
+# auto slot must be gone from the store, so that a new run's continue button starts a new game.
+# Usage: road-epilogue.sh VERDIGROVE SOURCE_DIR WORK_DIR CARDS FIRST LAST TOTAL PRESENTS FILMS
+set -eu
+game=$1
+src=$2
+work=$3
+count=$4
+first=$5
+last=$6
+total=$7
+presents=$8
+films=$9
+rm -rf "$work"
+mkdir -p "$work/saves"
+
+# The cards of levels 1 to 5 in the game's order (the story flags of "tresnak" are no cards).
+earlier="vtak hrusky jepice makovice ulita jezek pavouk cerv mura soukac vetvicka tresnak datlovec
+orchestrion hopik dzin parazit zlo zloun tykvovec bunky houby housenky jesterka kaktusak kolotoc mesic
+nosal santa sberac snek sova strasidylko strasilka vcela brouk hrusak kastany komar krab mrtvola ovce
+pavoukUstrihnuti pavoukVisi pidalka prasnitec rakInv rybar skakavec snekHru svetlonosi trampolin vysatec
+zaby zloVelke zrout cap doplnovac frankenstein hrac jedlik knez krabice kure larva mesto modla mravenec
+muraL4 opilci saman sberatel skritci slepice snehulak snekKour spac tucnak ulBonsai zabaKour zahradnik
+zloBoss kukacka vrtulnik artefakty bojka brouci burak cervpac chameleon citron delostrelec divadlo dravec
+fazolek hlavoun hopsaci hrouda jazylka krava krotitel kyklop lampa meduza malinovec nosal5 oresnik
+plostice ponorka pychlavci slahouny srnovec strazce vesmir zarivka zelvak zlo05 zouzele"
+cards=$(echo $earlier | tr ' ' '\n' | head -n "$count" | tr '\n' ',')strazce6,krab6,hadak6,had6,chlupatice6
+
+"$game" --frames 2000 --save-dir "$work/saves" --start-level 6 --cards "$cards" --until-scene 6:1 > "$work/start.log"
+for save in "$work"/saves/*.json; do
+  sed -e "s/\"currentSceneId\": 1,/\"currentSceneId\": 9,/" -e "s/\"previousSceneId\": 1,/\"previousSceneId\": 9,/" \
+      "$save" > "$work/save.tmp"
+  mv "$work/save.tmp" "$save"
+done
+grep -q '"currentSceneId": 9,' "$work"/saves/*.json || { echo "no auto slot to resume"; exit 1; }
+{
+  echo "then @/continueButton +40 tap @/continueButton"
+  sed -n "/$first/,/$last/p" "$src/data/scripts/level6-s09.script"
+} > "$work/road.script"
+"$game" --frames 6000 --console --save-dir "$work/saves" --script "$work/road.script" --until-menu \
+  > "$work/road.log"
+log=$work/road.log
+want() {
+  grep -q "$1" "$log" || { echo "the run lacks: $1"; grep -E "^RUN|total 6:|endGameHandler" "$log"; exit 1; }
+}
+want "^total 6:$total$"
+want "^RUN epilogue: total $total, presents $presents$"
+want "^RUN films [0-9]*: $films$"
+want "^RUN menu back at frame"
+want "^RUN ended at frame"
+[ "$(grep -c '^Pomelin backToMenu$' "$log")" = 1 ] || { echo "the menu came back more than once"; exit 1; }
+[ "$(grep -c '^endGameHandler m:false$' "$log")" = 1 ] || { echo "the game did not end once"; exit 1; }
+if grep -h 'Uncaught error' "$log"; then
+  echo "errors escaped during the run"
+  exit 1
+fi
+if grep -q '"slotAuto"' "$work"/saves/*.json; then
+  echo "the auto slot is still stored"
+  exit 1
+fi
+# A new start: the continue button finds no game to resume and starts a new one with the intro film.
+"$game" --frames 600 --console --save-dir "$work/saves" --script "$src/data/menu/continue.script" > "$work/again.log"
+grep -q "^playIntro$" "$work/again.log" || { echo "a new run does not offer a new game"; exit 1; }
+if grep -q "createLevel currentLevelId:6" "$work/again.log"; then
+  echo "a new run resumes the finished game"
+  exit 1
+fi
+grep -E "^RUN (epilogue|films|menu back)|^total 6:" "$log"
