@@ -1,9 +1,16 @@
 #!/bin/sh
-# A level played by its script twice: once from its start to the request of the next level, and once
-# stopped on the first arrival in a scene midway and continued from the auto slot written there.
-# Both runs must end with the next level requested in the same state (the cards in their order, and
-# the level's final state as its model stands), and no error may escape a listener on the way.
-# Usage: playthrough.sh VERDIGROVE SOURCE_DIR WORK_DIR LEVEL CARDS CUT_SCENE RESUME_MARKER [WANT...]
+# A level played by its script twice: once from its start to the end of its road (by default the
+# request of the next level), and once stopped on the first arrival in a scene midway and continued
+# from the auto slot written there. Both runs must end in the same state (the cards in their order,
+# and the level's final state as its model stands), and no error may escape a listener on the way.
+# Usage: playthrough.sh [END] VERDIGROVE SOURCE_DIR WORK_DIR LEVEL CARDS CUT_SCENE RESUME_MARKER
+#                       [WANT...]
+#   END            where a road that stops short of the next level ends, for both runs (the resumed
+#                  one counts from its resume):
+#                    --until-scene L:S     when scene S of level L is shown
+#                    --ends-in L:S FRAMES  after FRAMES frames, standing in scene S of level L (the
+#                                          last scene shown): for a road that ends in a scene it
+#                                          has seen before, such as a hub
 #   LEVEL          the level played (level 1 starts from a new game at the menu, the others with
 #                  --start-level)
 #   CARDS          the number of cards the full run must end with
@@ -11,6 +18,13 @@
 #   RESUME_MARKER  the comment line of data/scripts/levelN.script where the rest of the road begins
 #   WANT           texts the level's final state must hold
 set -eu
+until=""
+stand=""
+frames=40000
+case ${1:-} in
+  --until-scene) until=$2; shift 2 ;;
+  --ends-in) stand=$2; frames=$3; shift 3 ;;
+esac
 game=$1
 src=$2
 work=$3
@@ -25,18 +39,37 @@ start=""
 [ "$level" -eq 1 ] || start="--start-level $level"
 rm -rf "$work"
 mkdir -p "$work"
+if [ -n "$until" ]; then
+  end="--until-scene $until"
+  end_text="scene $until reached"
+elif [ -n "$stand" ]; then
+  end=""
+  end_text="scene ${stand%%:*}/${stand#*:} shown last"
+else
+  end="--until-level $next"
+  end_text="level $next requested"
+fi
+
+# The run got to the road's end.
+ended() {  # log
+  if [ -n "$stand" ]; then
+    grep '^RUN scene [0-9]*/' "$1" | tail -n 1 | grep -q "^RUN scene ${stand%%:*}/${stand#*:} "
+  else
+    grep -q "^RUN $end_text" "$1"
+  fi
+}
 
 run() {  # save dir, script, extra options...
   saves=$1
   steps=$2
   shift 2
-  "$game" --frames 40000 --console --save-dir "$saves" --script "$steps" "$@"
+  "$game" --frames "$frames" --console --save-dir "$saves" --script "$steps" "$@"
 }
 
 # The whole road.
 # shellcheck disable=SC2086
-run "$work/full" "$script" $start --until-level "$next" > "$work/full.log"
-grep -q "^RUN level $next requested" "$work/full.log" || { echo "full run: level $next was never requested"; exit 1; }
+run "$work/full" "$script" $start $end > "$work/full.log"
+ended "$work/full.log" || { echo "full run: not ended with $end_text"; grep '^RUN' "$work/full.log"; exit 1; }
 grep -q "^RUN cards $cards:" "$work/full.log" || { echo "full run: not all $cards cards"; grep '^RUN cards' "$work/full.log"; exit 1; }
 # The end's own changes, made after the last auto save, are in the level's final state.
 final=$(grep "^RUN level $level state" "$work/full.log")
@@ -56,8 +89,9 @@ grep -q "^RUN scene $cut reached" "$work/half.log" || { echo "first half: scene 
   # The rest's `include` lines name scripts beside the level's own.
   sed -n "/^$marker/,\$p" "$script" | sed "s|^include \([^/]\)|include $src/data/scripts/\1|"
 } > "$work/resume.script"
-run "$work/half" "$work/resume.script" --until-level "$next" > "$work/resume.log"
-grep -q "^RUN level $next requested" "$work/resume.log" || { echo "resumed run: level $next was never requested"; exit 1; }
+# shellcheck disable=SC2086
+run "$work/half" "$work/resume.script" $end > "$work/resume.log"
+ended "$work/resume.log" || { echo "resumed run: not ended with $end_text"; grep '^RUN' "$work/resume.log"; exit 1; }
 
 # Positions are compared to six decimals: a hit point worked out along another chain of tweens after
 # the resume may differ in its last bits.
