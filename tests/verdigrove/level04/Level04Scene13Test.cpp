@@ -62,11 +62,6 @@ TEST(Scene13Rules, TheStrainBandGrowsEvery30Units) {
 class Level04Scene13Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene13> house() const { return scene<Level04Scene13>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     int state() const { return record(HOUSE13)["tucnaci"].toInt(); }
     int kure08() const { return record(1)["kure08"].toInt(); }
     std::vector<int> penguinsShown() const {
