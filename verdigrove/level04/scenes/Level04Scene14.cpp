@@ -350,14 +350,7 @@ void Level04Scene14::restoreWonState() {
         clip("rozhodci.cedule1")->stop();
         clip("rozhodci.cedule2")->stop();
     }
-    auto mic = clip("mic");
-    mic->setVisible(false);
-    clip<platform::DisplayObject>("stin")->setVisible(false);
-    mic->gotoAndStop(1);
-    disableMouse(mic);
-    auto burst = clip("micPrasknuti");
-    burst->setVisible(false);
-    burst->gotoAndStop(1);
+    hideBall();
 }
 
 // ---- The rests ----
@@ -554,6 +547,17 @@ void Level04Scene14::initOther() {
     p->stop();
     p->setX(SCENE14_OPPONENT_START);
 
+    hideBall();
+
+    log("initOther sipky 1");
+    keyPoint = {0, 0};
+    keyLeft = false;
+    keyRight = false;
+    keyUp = false;
+    log("initOther sipky 4");
+}
+
+void Level04Scene14::hideBall() {
     auto mic = clip("mic");
     mic->setVisible(false);
     clip<platform::DisplayObject>("stin")->setVisible(false);
@@ -562,13 +566,6 @@ void Level04Scene14::initOther() {
     auto burst = clip("micPrasknuti");
     burst->setVisible(false);
     burst->gotoAndStop(1);
-
-    log("initOther sipky 1");
-    keyPoint = {0, 0};
-    keyLeft = false;
-    keyRight = false;
-    keyUp = false;
-    log("initOther sipky 4");
 }
 
 void Level04Scene14::startMatchLoop() {

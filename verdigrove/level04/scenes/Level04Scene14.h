@@ -152,6 +152,8 @@ class Level04Scene14 : public HouseScene {
     void startMatchLoop();
     void stopMatchLoop();
     void restoreWonState();
+    // The ball, its shadow and its burst hidden at their first frames; the ball takes no taps.
+    void hideBall();
     void touchToControls();
     double gravity() const;
     // The member's clips ("krok", "skok", "stoj", "zasah") at the member's label; "zasah" may be
