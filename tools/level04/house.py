@@ -36,6 +36,15 @@ def house_label(n: int, suffix: str = "") -> str:
     return f"D{n:02d}{suffix}"
 
 
+def party_walks(t: Timeline, shape: Timeline, rest: int, prichod: tuple[int, int], odchod: tuple[int, int],
+                door_box=DOOR) -> None:
+    """The party's shape on `t`: resting at `rest`, walking in from the door and out to it."""
+    door = (door_box[0] + door_box[2] / 2, door_box[1] + door_box[3])
+    t.place(None, shape, *REST_POINT, at=rest)
+    t.place(None, shape, *door, at=prichod, tween=True).key(prichod[1], x=REST_POINT[0], y=REST_POINT[1])
+    t.place(None, shape, *REST_POINT, at=odchod, tween=True).key(odchod[1], x=door[0], y=door[1])
+
+
 class House:
     """The main timeline of house `n` with the pattern's frames; `t` is that timeline."""
 
@@ -85,9 +94,4 @@ class House:
         """The party: walking in from the door, resting, walking out to it."""
         shape = self.m.symbol(self.m.unique_id("party"), kind="shape")
         shape.rect(-30, -60, 60, 60, "#8E5572")
-        door = (self.door_box[0] + self.door_box[2] / 2, self.door_box[1] + self.door_box[3])
-        self.t.place(None, shape, *REST_POINT, at=self.rest)
-        self.t.place(None, shape, *door, at=self.prichod, tween=True).key(
-            self.prichod[1], x=REST_POINT[0], y=REST_POINT[1])
-        self.t.place(None, shape, *REST_POINT, at=self.odchod, tween=True).key(
-            self.odchod[1], x=door[0], y=door[1])
+        party_walks(self.t, shape, self.rest, self.prichod, self.odchod, self.door_box)

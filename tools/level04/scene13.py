@@ -23,7 +23,7 @@ frame 19), its snowfall `snezeni1` is held on 48.
 
 from scenemovie.movie import Movie
 
-from level04.house import DOOR, REST_POINT, SQUARE, WALK
+from level04.house import DOOR, SQUARE, WALK, party_walks
 
 STEM = "4_13"
 
@@ -112,11 +112,8 @@ def _main_timeline(t) -> None:
 def _party(m: Movie, t) -> None:
     shape = m.symbol("party13", kind="shape")
     shape.rect(-30, -60, 60, 60, "#8E5572")
-    door = (DOOR[0] + DOOR[2] / 2, DOOR[1] + DOOR[3])
     lower = (480, 560)
-    t.place(None, shape, *REST_POINT, at=UPPER)
-    t.place(None, shape, *door, at=PRICHOD, tween=True).key(PRICHOD[1], x=REST_POINT[0], y=REST_POINT[1])
-    t.place(None, shape, *REST_POINT, at=ODCHOD, tween=True).key(ODCHOD[1], x=door[0], y=door[1])
+    party_walks(t, shape, UPPER, PRICHOD, ODCHOD)
     for first, last in SANKY.values():
         t.place(None, shape, SLEDGE[0] + 80, SLEDGE[1] + 60, at=(first, last), tween=True).key(
             last, x=lower[0], y=lower[1])

@@ -11,9 +11,10 @@ three ant runs `sber1` … `sber3` (looping timelines whose frames cue their sou
 
 from scenemovie.movie import Movie
 
+from level04 import street
+
 STEM = "4_18"
 
-REST = 2
 WALK = 20
 COIN = 30
 PARTY = (480, 440)
@@ -41,20 +42,8 @@ SBER = {"sber1": (120, 90), "sber2": (480, 130), "sber3": (820, 110)}
 
 def build(m: Movie) -> None:
     m.title("Level 4, scene 18: street V01")
-    t = m.root
-    t.label("V01", REST).stop(REST)
-    party = m.symbol("party", kind="shape")
-    party.rect(-30, -60, 60, 60, "#8E5572")
-    t.place(None, party, *PARTY, at=REST)
-    first = REST + 1
-    for name, length, start, end, cues in WALKS:
-        last = first + length - 1
-        t.frames(last)
-        t.walk(name, first, last, stop_end=True)
-        for cue, offset in cues:
-            t.label(cue, first + offset)
-        t.place(None, party, *start, at=(first, last), tween=True).key(last, x=end[0], y=end[1])
-        first = last + 1
+    t, party = street.rest(m, *PARTY, label="V01")
+    street.walks(t, party, WALKS)
     for i in range(1, 10):
         t.clip(f"leaf0{i}", 60 + (i - 1) * 105, 20, w=50, h=30, fill="#4F9D69")
     t.clip("lampion", 400, 300, w=40, h=60, fill="#F4D03F")

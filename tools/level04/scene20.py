@@ -9,9 +9,10 @@ V02, out to both streets and into the dark tunnel ("Mrav02"). The cork `spunt` (
 
 from scenemovie.movie import Movie
 
+from level04 import street
+
 STEM = "4_20"
 
-REST = 2
 WALK = 20
 PARTY = (480, 470)
 V01_SIDE = (-40, 480)
@@ -43,18 +44,8 @@ def cork(m: Movie, t) -> None:
 
 def build(m: Movie) -> None:
     m.title("Level 4, scene 20: the ant nest")
-    t = m.root
-    t.label("Mrav01-rozcesti01", REST).stop(REST)
-    party = m.symbol("party", kind="shape")
-    party.rect(-30, -60, 60, 60, "#8E5572")
-    t.place(None, party, *PARTY, at=REST)
-    first = REST + 1
-    for name, start, end in WALKS:
-        last = first + WALK - 1
-        t.frames(last)
-        t.walk(name, first, last, stop_end=True)
-        t.place(None, party, *start, at=(first, last), tween=True).key(last, x=end[0], y=end[1])
-        first = last + 1
+    t, party = street.rest(m, *PARTY, label="Mrav01-rozcesti01")
+    street.walks(t, party, [(name, WALK, start, end, []) for name, start, end in WALKS])
     hole = m.symbol("tunnel", kind="shape")
     hole.ellipse(-60, -50, 120, 100, "#1B1B1B")
     t.place(None, hole, *TUNNEL)

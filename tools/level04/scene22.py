@@ -9,9 +9,10 @@ the place it leads to; the square plays no walk out.
 
 from scenemovie.movie import Movie
 
+from level04 import street
+
 STEM = "4_22"
 
-REST = 2
 WALK = 10
 CENTRE = (480, 440)
 BOX = (90, 110)
@@ -27,25 +28,20 @@ def exit_box(n: int) -> tuple[int, int]:
     return 60 + (n - 10) * 112, 200
 
 
+def door(n: int) -> tuple[float, float]:
+    """Where the walk in by exit n starts: the middle of the exit's lower edge."""
+    x, y = exit_box(n)
+    return x + BOX[0] / 2, y + BOX[1]
+
+
 def walk_label(n: int) -> str:
     return "Mesto-mrav01" if n == STREET else f"Mesto-D{n:02d}"
 
 
 def build(m: Movie) -> None:
     m.title("Level 4, scene 22: the town square")
-    t = m.root
-    frames = REST + STREET * WALK
-    t.frames(frames)
-    party = m.symbol("party", kind="shape")
-    party.rect(-30, -60, 60, 60, "#8E5572")
-    t.place(None, party, *CENTRE, at=REST)
-    for n in range(1, STREET + 1):
-        first = REST + 1 + (n - 1) * WALK
-        last = first + WALK - 1
-        t.walk(walk_label(n), first, last, stop_end=True)
-        x, y = exit_box(n)
-        door = (x + BOX[0] / 2, y + BOX[1])
-        t.place(None, party, *door, at=(first, last), tween=True).key(last, x=CENTRE[0], y=CENTRE[1])
+    t, party = street.rest(m, *CENTRE)
+    street.walks(t, party, [(walk_label(n), WALK, door(n), CENTRE, []) for n in range(1, STREET + 1)])
     for n in range(1, STREET + 1):
         x, y = exit_box(n)
         t.exit(f"button{n}", x, y, *BOX, to="street" if n == STREET else f"house {n}")

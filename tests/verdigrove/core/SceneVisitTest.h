@@ -208,6 +208,13 @@ class SceneVisitTest : public LevelWorldTest {
         }
         return object;
     }
+    // The scene movie stands on the frame of `label`.
+    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
+    // The child exists and is visible itself (its parents are not asked).
+    bool shown(const std::string& path) const {
+        auto object = child(path);
+        return object && object->visible();
+    }
     std::shared_ptr<platform::MovieClip> clip(const std::string& path) const {
         auto found = std::dynamic_pointer_cast<platform::MovieClip>(child(path));
         if (!found) ADD_FAILURE() << "no clip " << path;

@@ -43,7 +43,6 @@ class House15Test : public Level04SceneTest {
         ASSERT_TRUE(resting());
     }
     bool resting() const { return movie()->currentFrame() == frameOf("D15"); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
     // A prop's clip (below the shop) at its own label.
     bool propAt(const std::string& path, const std::string& label) const {
         auto c = clip("vetesnictvi." + path);

@@ -40,7 +40,6 @@ class Level04Scene03Test : public Level04SceneTest {
         ASSERT_NE(house(), nullptr);
         ASSERT_TRUE(tickUntil([&] { return resting(); }, 10));
     }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
     int stages() const { return record(3)["saman"].toInt(); }
     int coin() const { return record(21)["penizek"].toInt(); }
     int egg() const { return record(3)["vejce"].toInt(); }

@@ -53,11 +53,6 @@ const Member& member(const std::string& name) {
 class Level04Scene07Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene07> house() const { return scene<Level04Scene07>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     bool pickerOpen() const { return level()->skupinkaVyber && level()->skupinkaVyber->parent(); }
     bool restArmed() const {
         return house()->travelButtonsAllowed() && shown("dvereButton") && shown("skupinkaSelect") &&

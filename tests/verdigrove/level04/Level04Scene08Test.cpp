@@ -40,7 +40,6 @@ class Level04Scene08Test : public Level04SceneTest {
     }
     std::shared_ptr<Level04Scene08> house() const { return scene<Level04Scene08>(); }
     std::shared_ptr<Scene08Automat> machine() const { return house() ? house()->machine() : nullptr; }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
     bool machineAt(const std::string& label) const {
         return clip("automat")->currentFrame() == machine()->labels()->frame(label);
     }

@@ -78,12 +78,7 @@ TEST(Scene09FeatherRules, TheFeatherGoesAFifthOfTheWayOrSlidesAlongTheEdgeByAtMo
 class Level04Scene09Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene09> house() const { return scene<Level04Scene09>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
     bool past(const std::string& label) const { return movie()->currentFrame() >= frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     // Resumed at rest with the records `prepare` leaves, scene changes held.
     void atRest(const Prepare& prepare = {}) {
         ASSERT_NE(resume(HOUSE09, prepare), nullptr);

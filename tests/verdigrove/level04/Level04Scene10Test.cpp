@@ -31,7 +31,6 @@ class Level04Scene10Test : public Level04SceneTest {
         };
     }
     std::shared_ptr<Level04Scene10> house() const { return scene<Level04Scene10>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
     bool resting(const std::string& label = "D10") const {
         return house() && at(label) && house()->travelButtonsAllowed();
     }

@@ -63,11 +63,6 @@ TEST(Scene12JarRules, TheJarTurnsBetween074And7696Degrees) {
 class Level04Scene12Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene12> house() const { return scene<Level04Scene12>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     // Resumed at rest (with the records `prepare` leaves), scene changes held.
     void atRest(const std::string& rest, const Prepare& prepare = {}) {
         ASSERT_NE(resume(HOUSE12, prepare), nullptr);

@@ -24,6 +24,8 @@ using entities::Scene13Snezidlo;
 using scenes::Level04Scene13;
 
 constexpr int HOUSE13 = 13;
+// The whole flock out (there is no penguin 9).
+const std::vector<int> kScene13Flock{1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
 
 // ---- Pure rules ----
 
@@ -62,16 +64,11 @@ TEST(Scene13Rules, TheStrainBandGrowsEvery30Units) {
 class Level04Scene13Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene13> house() const { return scene<Level04Scene13>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     int state() const { return record(HOUSE13)["tucnaci"].toInt(); }
     int kure08() const { return record(1)["kure08"].toInt(); }
     std::vector<int> penguinsShown() const {
         std::vector<int> out;
-        for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11})
+        for (int k : kScene13Flock)
             if (shown(platform::cat("tucnaciEnd.t", k))) out.push_back(k);
         return out;
     }
@@ -191,141 +188,26 @@ TEST_P(Level04Scene13ArrivalTest, TheHouseRestsOnTheViewOfItsStoredState) {
     EXPECT_EQ(sounds()->hasChannel(Level04Scene13::CELEBRATION_CHANNEL), c.tucnaci > 9) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scene13, Level04Scene13ArrivalTest,
-    ::testing::Values(
-        Scene13Arrival{
-            "resumed at the top", 13, 0, 0, 0, 0, "D13-rozcesti01", {}, false, false, false, false, 1, 0},
-        Scene13Arrival{"resumed below, the chicken in the pumpkin",
-                       13,
-                       1,
-                       0,
-                       0,
-                       0,
-                       "D13-rozcesti02",
-                       {},
-                       false,
-                       true,
-                       false,
-                       false,
-                       1,
-                       0},
-        Scene13Arrival{
-            "resumed below, state 0", 13, 1, 1, 0, 0, "D13-rozcesti03", {}, true, false, false, false, 1, 1},
-        Scene13Arrival{"resumed, state 3, the chicken at its second place",
-                       13,
-                       1,
-                       2,
-                       3,
-                       10,
-                       "tucnak4",
-                       {1, 2},
-                       true,
-                       false,
-                       false,
-                       false,
-                       179,
-                       45},
-        Scene13Arrival{
-            "resumed, state 5", 13, 1, 20, 5, 10, "tucnak6", {1, 2, 3, 4}, true, false, false, false, 283, 0},
-        Scene13Arrival{"resumed, state 11",
-                       13,
-                       1,
-                       20,
-                       11,
-                       10,
-                       "tucnak12",
-                       {1, 2, 3, 4, 5, 6, 7, 8, 10, 11},
-                       true,
-                       false,
-                       false,
-                       false,
-                       545,
-                       0},
-        Scene13Arrival{"resumed, state 12",
-                       13,
-                       1,
-                       20,
-                       12,
-                       10,
-                       "tucnak12",
-                       {1, 2, 3, 4, 5, 6, 7, 8, 10, 11},
-                       true,
-                       false,
-                       false,
-                       false,
-                       552,
-                       0},
-        Scene13Arrival{"resumed, freed",
-                       13,
-                       1,
-                       20,
-                       13,
-                       10,
-                       "D13-rozcesti03",
-                       {1, 2, 3, 4, 5, 6, 7, 8, 10, 11},
-                       true,
-                       false,
-                       true,
-                       true,
-                       868,
-                       0},
-        Scene13Arrival{"from the square, before the first ride down",
-                       22,
-                       0,
-                       0,
-                       0,
-                       0,
-                       "D13-rozcesti01",
-                       {},
-                       false,
-                       false,
-                       false,
-                       false,
-                       1,
-                       0},
-        Scene13Arrival{"from the square, the chicken in the pumpkin",
-                       22,
-                       1,
-                       0,
-                       0,
-                       0,
-                       "D13-rozcesti02",
-                       {},
-                       false,
-                       true,
-                       false,
-                       false,
-                       1,
-                       0},
-        Scene13Arrival{"from the square, state 5",
-                       22,
-                       1,
-                       20,
-                       5,
-                       10,
-                       "tucnak6",
-                       {1, 2, 3, 4},
-                       true,
-                       false,
-                       false,
-                       false,
-                       283,
-                       0},
-        Scene13Arrival{"from the square, freed",
-                       22,
-                       1,
-                       20,
-                       13,
-                       10,
-                       "D13-rozcesti03",
-                       {1, 2, 3, 4, 5, 6, 7, 8, 10, 11},
-                       true,
-                       false,
-                       true,
-                       true,
-                       868,
-                       0}));
+// One arrival a row: what, from, sanky, kure08, tucnaci, mince, the view, the penguins shown, igloo,
+// pumpkin, big penguin, small penguins, the penguins' frame, the chicken's frame.
+// clang-format off
+const Scene13Arrival kScene13Arrivals[] = {
+    {"resumed at the top",                                13, 0, 0,  0,  0,  "D13-rozcesti01", {},            false, false, false, false, 1,   0},
+    {"resumed below, the chicken in the pumpkin",         13, 1, 0,  0,  0,  "D13-rozcesti02", {},            false, true,  false, false, 1,   0},
+    {"resumed below, state 0",                            13, 1, 1,  0,  0,  "D13-rozcesti03", {},            true,  false, false, false, 1,   1},
+    {"resumed, state 3, the chicken at its second place", 13, 1, 2,  3,  10, "tucnak4",        {1, 2},        true,  false, false, false, 179, 45},
+    {"resumed, state 5",                                  13, 1, 20, 5,  10, "tucnak6",        {1, 2, 3, 4},  true,  false, false, false, 283, 0},
+    {"resumed, state 11",                                 13, 1, 20, 11, 10, "tucnak12",       kScene13Flock, true,  false, false, false, 545, 0},
+    {"resumed, state 12",                                 13, 1, 20, 12, 10, "tucnak12",       kScene13Flock, true,  false, false, false, 552, 0},
+    {"resumed, freed",                                    13, 1, 20, 13, 10, "D13-rozcesti03", kScene13Flock, true,  false, true,  true,  868, 0},
+    {"from the square, before the first ride down",       22, 0, 0,  0,  0,  "D13-rozcesti01", {},            false, false, false, false, 1,   0},
+    {"from the square, the chicken in the pumpkin",       22, 1, 0,  0,  0,  "D13-rozcesti02", {},            false, true,  false, false, 1,   0},
+    {"from the square, state 5",                          22, 1, 20, 5,  10, "tucnak6",        {1, 2, 3, 4},  true,  false, false, false, 283, 0},
+    {"from the square, freed",                            22, 1, 20, 13, 10, "D13-rozcesti03", kScene13Flock, true,  false, true,  true,  868, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Scene13, Level04Scene13ArrivalTest, ::testing::ValuesIn(kScene13Arrivals));
 
 // Another previous scene chooses no arrival: the movie stays on the frame its entry stepped to (the
 // top of the hill), whatever the stored state.
@@ -578,7 +460,7 @@ TEST_F(Level04Scene13Test, TapsBringThePenguinsOutToStateTwelveWhereTheIglooAwai
     tick(2);
     EXPECT_TRUE(at("tucnak12"));
     EXPECT_EQ(clip("tucnaci")->currentFrame(), Level04Scene13::DRAG_FIRST_FRAME);
-    EXPECT_EQ(penguinsShown(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11}));
+    EXPECT_EQ(penguinsShown(), kScene13Flock);
     EXPECT_TRUE(house()->travelButtonsAllowed());
 }
 

@@ -46,11 +46,6 @@ TEST(Scene14Prediction, ABallBalancingOnTheNetTopStillGivesAnAnswer) {
 class Level04Scene14Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene14> house() const { return scene<Level04Scene14>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     bool pickerOpen() const { return level()->skupinkaVyber && level()->skupinkaVyber->parent(); }
     std::shared_ptr<platform::DisplayObject> ball() const { return child("mic"); }
 

@@ -34,11 +34,6 @@ TEST(Scene16ReviveWindows, TheScientistTakesAReviveOnlyInHisWindows) {
 class Level04Scene16Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene16> house() const { return scene<Level04Scene16>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     bool resting() const { return house() && at(Level04Scene16::REST) && house()->travelButtonsAllowed(); }
     // Resumed at the rest (with the records `prepare` leaves), scene changes held.
     void atRest(const Prepare& prepare = {}) {

@@ -45,11 +45,6 @@ TEST(Scene17BoxRules, TheBoxRestsOnlyInAWholeStateFrom0To15) {
 class Level04Scene17Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene17> house() const { return scene<Level04Scene17>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     std::shared_ptr<platform::MovieClip> box() const { return clip("krabice"); }
     int boxLabel(const std::string& label) const {
         for (const auto& l : box()->currentLabels())

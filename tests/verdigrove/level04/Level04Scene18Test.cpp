@@ -29,11 +29,6 @@ TEST(Scene18Lantern, OnlyTheCoinsValueCountsAsLost) {
 class Level04Scene18Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene18> street() const { return scene<Level04Scene18>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     void atRest(int lampionLost) {
         ASSERT_NE(resume(V01_SCENE, [&](Records& r) { r.at(V01_SCENE)["lampionLost"] = lampionLost; }),
                   nullptr);

@@ -24,10 +24,6 @@ constexpr int V02_SCENE = 19;
 class Level04Scene19Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene19> street() const { return scene<Level04Scene19>(); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     bool runningBack() const { return movie()->currentFrame() >= frameOf("V02-z-V02-do-Mrav01"); }
     void atRest() {
         ASSERT_NE(resume(V02_SCENE), nullptr);

@@ -37,10 +37,6 @@ class Level04Scene20Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene20> nest() const { return scene<Level04Scene20>(); }
     bool atRest() const { return movie()->currentFrame() == frameOf("Mrav01-rozcesti01"); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     int cork() const { return clip("spunt")->currentFrame(); }
     // From street V01 (after it a game that stands in the street), to the crossroads.
     void fromV01(const Prepare& prepare = {}) {

@@ -48,11 +48,6 @@ TEST(Scene21Rules, AResumedGameStandsAtTheStopOfItsExitId) {
 class Level04Scene21Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene21> maze() const { return scene<Level04Scene21>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     static int stopIndex(const std::string& label) {
         for (int i = 0; i <= Level04Scene21::FINAL_STOP; ++i)
             if (Level04Scene21::resumeLabel(i) == label) return i;

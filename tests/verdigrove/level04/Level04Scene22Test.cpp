@@ -23,10 +23,6 @@ constexpr int SQUARE_SCENE = 22;
 class Level04Scene22Test : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene22> square() const { return scene<Level04Scene22>(); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     // The party walks in by `exitId`, then stands with the exits armed.
     void walkIn(int exitId, const std::string& walk) {
         ASSERT_NE(arrive(SQUARE_SCENE, exitId == Level04Scene22::STREET ? 18 : exitId, exitId), nullptr);

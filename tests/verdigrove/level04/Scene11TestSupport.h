@@ -17,11 +17,6 @@ class House11Test : public Level04SceneTest {
     static constexpr int KITCHEN = 11;
 
     std::shared_ptr<scenes::Level04Scene11> house() const { return scene<scenes::Level04Scene11>(); }
-    bool at(const std::string& label) const { return movie()->currentFrame() == frameOf(label); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     bool resting() const { return house() && at("D11") && house()->travelButtonsAllowed(); }
     // Resumed in the kitchen with the records `prepare` leaves, at rest, scene changes held.
     void restAt11(const Prepare& prepare = {}) {

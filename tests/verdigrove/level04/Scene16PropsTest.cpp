@@ -24,10 +24,6 @@ constexpr int PROPS_LAB = 16;
 class Scene16PropsTest : public Level04SceneTest {
   protected:
     std::shared_ptr<Level04Scene16> house() const { return scene<Level04Scene16>(); }
-    bool shown(const std::string& path) const {
-        auto object = child(path);
-        return object && object->visible();
-    }
     bool resting() const {
         return house() && movie()->currentFrame() == frameOf(Level04Scene16::REST) &&
                house()->travelButtonsAllowed();

@@ -123,9 +123,4 @@ void Scene11Kastrol1::removeButton() {
     rOut("button", &Scene11Kastrol1::vykoukneHandler);
 }
 
-void Scene11Kastrol1::exitSceneHandler() {
-    movieFrameExecute = false;
-    removeButton();
-}
-
 }  // namespace verdigrove::level04::entities

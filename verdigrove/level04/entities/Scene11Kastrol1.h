@@ -21,7 +21,6 @@ class Scene11Kastrol1 : public Scene11Prop {
 
     Scene11Kastrol1();
 
-    void exitSceneHandler() override;
     void removeButton() override;
 
   protected:

@@ -15,6 +15,11 @@ void Scene11Prop::enterSceneHandler() {
     setMovie(sceneClip(clipName_));
 }
 
+void Scene11Prop::exitSceneHandler() {
+    movieFrameExecute = false;
+    removeButton();
+}
+
 platform::Value& Scene11Prop::kitchen(const std::string& key) const {
     return model()->scenes.at(KITCHEN)[key];
 }

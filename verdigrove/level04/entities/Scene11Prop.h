@@ -23,6 +23,8 @@ class Scene11Prop : public core::entities::Entity {
 
     // The scene's door handler takes the prop's hot spots away before the walk out.
     virtual void removeButton() = 0;
+    // Leaving the kitchen stops the prop and takes its hot spots away.
+    void exitSceneHandler() override;
 
   protected:
     explicit Scene11Prop(std::string clipName);

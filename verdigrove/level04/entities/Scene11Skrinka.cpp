@@ -89,9 +89,4 @@ void Scene11Skrinka::removeButton() {
     rClick("button", platform::Callback{});
 }
 
-void Scene11Skrinka::exitSceneHandler() {
-    movieFrameExecute = false;
-    removeButton();
-}
-
 }  // namespace verdigrove::level04::entities

@@ -23,7 +23,6 @@ class Scene11Skrinka : public Scene11Prop {
 
     Scene11Skrinka();
 
-    void exitSceneHandler() override;
     void removeButton() override;
 
   protected:

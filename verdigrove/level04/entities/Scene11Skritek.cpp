@@ -52,9 +52,4 @@ void Scene11Skritek::removeButton() {
     rOut("button", platform::Callback{});
 }
 
-void Scene11Skritek::exitSceneHandler() {
-    movieFrameExecute = false;
-    removeButton();
-}
-
 }  // namespace verdigrove::level04::entities

@@ -16,7 +16,6 @@ class Scene11Skritek : public Scene11Prop {
 
     Scene11Skritek();
 
-    void exitSceneHandler() override;
     void removeButton() override;
 
   protected:

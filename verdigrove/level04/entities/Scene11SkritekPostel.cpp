@@ -77,9 +77,4 @@ void Scene11SkritekPostel::removeButton() {
     rClick("buttonOver", platform::Callback{});
 }
 
-void Scene11SkritekPostel::exitSceneHandler() {
-    movieFrameExecute = false;
-    removeButton();
-}
-
 }  // namespace verdigrove::level04::entities

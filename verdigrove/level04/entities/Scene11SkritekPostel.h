@@ -16,7 +16,6 @@ class Scene11SkritekPostel : public Scene11Prop {
 
     Scene11SkritekPostel();
 
-    void exitSceneHandler() override;
     void removeButton() override;
 
   protected:

@@ -32,9 +32,4 @@ void Scene15Fotak::movieFrameHandler(platform::Event* event) {
     Entity::movieFrameHandler(event);
 }
 
-void Scene15Fotak::exitSceneHandler() {
-    movieFrameExecute = false;
-    rClick("button", &Scene15Fotak::buttonHandler);
-}
-
 }  // namespace verdigrove::level04::entities

@@ -16,8 +16,6 @@ class Scene15Fotak : public Scene15Prop {
     Scene15Fotak();
     ~Scene15Fotak() override;
 
-    void exitSceneHandler() override;
-
   protected:
     void movieSetHandler() override;
     void movieFrameHandler(platform::Event* event = nullptr) override;

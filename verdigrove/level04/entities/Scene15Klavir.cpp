@@ -85,8 +85,7 @@ void Scene15Klavir::keyOutHandler(int) {
 }
 
 void Scene15Klavir::exitSceneHandler() {
-    movieFrameExecute = false;
-    rClick("button", &Scene15Klavir::buttonHandler);
+    Scene15Prop::exitSceneHandler();
     removeKlavesy();
 }
 

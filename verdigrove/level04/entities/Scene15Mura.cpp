@@ -72,9 +72,4 @@ void Scene15Mura::movieFrameHandler(platform::Event* event) {
     Entity::movieFrameHandler(event);
 }
 
-void Scene15Mura::exitSceneHandler() {
-    movieFrameExecute = false;
-    rClick("button", &Scene15Mura::buttonHandler);
-}
-
 }  // namespace verdigrove::level04::entities

@@ -25,7 +25,6 @@ class Scene15Mura : public Scene15Prop {
     ~Scene15Mura() override;
 
     void triggerMoura(int x, int y);
-    void exitSceneHandler() override;
 
   protected:
     void movieSetHandler() override;

@@ -7,6 +7,11 @@
 
 namespace verdigrove::level04::entities {
 
+void Scene15Prop::exitSceneHandler() {
+    movieFrameExecute = false;
+    rClick("button");
+}
+
 platform::Value& Scene15Prop::record() const {
     return model()->scenes.at(HOUSE);
 }

@@ -25,6 +25,8 @@ class Scene15Prop : public core::entities::Entity {
     static constexpr int HOUSE = 15;
 
     void enterSceneHandler() override {}
+    // Most props are one tap target, "button"; leaving the house stops the prop and takes the tap away.
+    void exitSceneHandler() override;
 
   protected:
     // House 15's record and the chickens' record (1).

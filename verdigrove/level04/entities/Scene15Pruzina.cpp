@@ -48,9 +48,4 @@ void Scene15Pruzina::balonCheck() {
     if (vetesnictvi->balonO) vetesnictvi->balonO->pruzinaCheck(static_cast<int>(x), static_cast<int>(y));
 }
 
-void Scene15Pruzina::exitSceneHandler() {
-    movieFrameExecute = false;
-    rClick("button", &Scene15Pruzina::buttonHandler);
-}
-
 }  // namespace verdigrove::level04::entities

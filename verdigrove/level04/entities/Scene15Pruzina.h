@@ -19,7 +19,6 @@ class Scene15Pruzina : public Scene15Prop {
     Scene15Pruzina();
     ~Scene15Pruzina() override;
 
-    void exitSceneHandler() override;
     // Tests the tip against the blue balloon, then the orange one.
     void balonCheck();
 

@@ -85,9 +85,4 @@ void Scene15Slunecnik::chickenCarriedOff() {
     house()->radost();
 }
 
-void Scene15Slunecnik::exitSceneHandler() {
-    movieFrameExecute = false;
-    rClick("button", &Scene15Slunecnik::buttonHandler);
-}
-
 }  // namespace verdigrove::level04::entities

@@ -24,8 +24,6 @@ class Scene15Slunecnik : public Scene15Prop {
     Scene15Slunecnik();
     ~Scene15Slunecnik() override;
 
-    void exitSceneHandler() override;
-
   protected:
     void movieSetHandler() override;
     void movieFrameHandler(platform::Event* event = nullptr) override;

@@ -350,14 +350,7 @@ void Level04Scene14::restoreWonState() {
         clip("rozhodci.cedule1")->stop();
         clip("rozhodci.cedule2")->stop();
     }
-    auto mic = clip("mic");
-    mic->setVisible(false);
-    clip<platform::DisplayObject>("stin")->setVisible(false);
-    mic->gotoAndStop(1);
-    disableMouse(mic);
-    auto burst = clip("micPrasknuti");
-    burst->setVisible(false);
-    burst->gotoAndStop(1);
+    hideBall();
 }
 
 // ---- The rests ----
@@ -554,6 +547,17 @@ void Level04Scene14::initOther() {
     p->stop();
     p->setX(SCENE14_OPPONENT_START);
 
+    hideBall();
+
+    log("initOther sipky 1");
+    keyPoint = {0, 0};
+    keyLeft = false;
+    keyRight = false;
+    keyUp = false;
+    log("initOther sipky 4");
+}
+
+void Level04Scene14::hideBall() {
     auto mic = clip("mic");
     mic->setVisible(false);
     clip<platform::DisplayObject>("stin")->setVisible(false);
@@ -562,13 +566,6 @@ void Level04Scene14::initOther() {
     auto burst = clip("micPrasknuti");
     burst->setVisible(false);
     burst->gotoAndStop(1);
-
-    log("initOther sipky 1");
-    keyPoint = {0, 0};
-    keyLeft = false;
-    keyRight = false;
-    keyUp = false;
-    log("initOther sipky 4");
 }
 
 void Level04Scene14::startMatchLoop() {
@@ -1154,6 +1151,21 @@ void Level04Scene14::failClip(const MemberClips& c) {
     scene14Show(c.stoj, false);
 }
 
+void Level04Scene14::takeOff(const MemberClips& c, Sight stoj, Sight zasah, const char* sound) {
+    c.skok->gotoAndPlay(SCENE14_JUMP_START);
+    c.skok->setVisible(true);
+    c.krok->setVisible(false);
+    if (stoj != Sight::Keep) scene14Show(c.stoj, stoj == Sight::Show);
+    if (zasah != Sight::Keep) scene14Show(c.zasah, zasah == Sight::Show);
+    sounds()->playSound(sound, VOICE_CHANNEL, 0, 0);
+}
+
+bool Level04Scene14::failureShown(const MemberClips& c, int lastFrame) const {
+    if (!scene14Shown(c.zasah)) return false;
+    if (c.zasah->currentFrame() == lastFrame) c.zasah->stop();
+    return true;
+}
+
 void Level04Scene14::breakLampion(const MemberClips& c, bool turnBall) {
     failClip(c);
     if (!turnBall) c.skok->gotoAndStop(1);
@@ -1165,21 +1177,11 @@ void Level04Scene14::breakLampion(const MemberClips& c, bool turnBall) {
 
 void Level04Scene14::vetevFrameHandler() {
     const auto c = memberClips();
-    if (scene14Shown(c.zasah)) {
-        if (c.zasah->currentFrame() == SCENE14_BRANCH_FAILED) c.zasah->stop();
-        return;
-    }
+    if (failureShown(c, SCENE14_BRANCH_FAILED)) return;
     if (onGround != 0) stand(c);
     if (hraciStatik) return;
     stepMember(c, 6, false);
-    if (keyUp && c.skok->currentFrame() == 1) {
-        c.skok->gotoAndPlay(SCENE14_JUMP_START);
-        c.skok->setVisible(true);
-        c.krok->setVisible(false);
-        scene14Show(c.stoj, false);
-        scene14Show(c.zasah, false);
-        sounds()->playSound("14vyskoceni2", VOICE_CHANNEL, 0, 0);
-    }
+    if (keyUp && c.skok->currentFrame() == 1) takeOff(c, Sight::Hide, Sight::Hide, "14vyskoceni2");
     if (c.skok->currentFrame() == SCENE14_JUMP_LANDING) {
         c.skok->gotoAndStop(1);
         stand(c);
@@ -1218,22 +1220,11 @@ void Level04Scene14::makoviceFrameHandler() {
     }
     if (hraciStatik) return;
     stepMember(c, 5, false);
-    const auto jump = [&] {
-        c.skok->gotoAndPlay(SCENE14_JUMP_START);
-        c.skok->setVisible(true);
-        c.krok->setVisible(false);
-        scene14Show(c.stoj, false);
-        scene14Show(c.zasah, true);
-    };
-    if (keyUp && c.skok->currentFrame() == 1) {
-        jump();
-        sounds()->playSound("14vyskoceni2", VOICE_CHANNEL, 0, 0);
-    }
+    if (keyUp && c.skok->currentFrame() == 1) takeOff(c, Sight::Hide, Sight::Show, "14vyskoceni2");
     if (hraciStatik) return;
     if (onGround != 0 || !ballFalling()) return;
     if ((c.krok->visible() || scene14Shown(c.stoj)) && ballAt(c.krok->x(), c.krok->y() - 60)) {
-        sounds()->playSound("14vyskoceni2", VOICE_CHANNEL, 0, 0);
-        jump();
+        takeOff(c, Sight::Hide, Sight::Show, "14vyskoceni2");
         headHit(c.krok->x(), 1, false);
     } else if (c.skok->visible() && c.skok->currentFrame() < SCENE14_POPPY_HEADS_BELOW &&
                ballAt(c.skok->x(), c.skok->y() - 15 * c.skok->currentFrame())) {
@@ -1250,13 +1241,7 @@ void Level04Scene14::houbaFrameHandler() {
         return;
     }
     stepMember(c, 8, true);
-    if (keyUp && c.skok->currentFrame() == 1) {
-        c.skok->gotoAndPlay(SCENE14_JUMP_START);
-        c.skok->setVisible(true);
-        c.krok->setVisible(false);
-        scene14Show(c.stoj, false);
-        sounds()->playSound("14vyskoceni2", VOICE_CHANNEL, 0, 0);
-    }
+    if (keyUp && c.skok->currentFrame() == 1) takeOff(c, Sight::Hide, Sight::Keep, "14vyskoceni2");
     if (c.skok->currentFrame() == SCENE14_JUMP_LANDING) {
         c.skok->gotoAndStop(1);
         stand(c);
@@ -1272,21 +1257,11 @@ void Level04Scene14::houbaFrameHandler() {
 
 void Level04Scene14::lampionFrameHandler() {
     const auto c = memberClips();
-    if (scene14Shown(c.zasah)) {
-        if (c.zasah->currentFrame() == SCENE14_LANTERN_FAILED) c.zasah->stop();
-        return;
-    }
+    if (failureShown(c, SCENE14_LANTERN_FAILED)) return;
     if (onGround != 0) stand(c);
     if (hraciStatik) return;
     stepMember(c, 6, false);
-    if (keyUp && c.skok->currentFrame() == 1) {
-        c.skok->gotoAndPlay(SCENE14_JUMP_START);
-        c.skok->setVisible(true);
-        c.krok->setVisible(false);
-        scene14Show(c.stoj, false);
-        scene14Show(c.zasah, false);
-        sounds()->playSound("14vyskoceni1", VOICE_CHANNEL, 0, 0);
-    }
+    if (keyUp && c.skok->currentFrame() == 1) takeOff(c, Sight::Hide, Sight::Hide, "14vyskoceni1");
     if (c.skok->currentFrame() == SCENE14_JUMP_LANDING) {
         if (hitCounter == 0) {
             c.skok->gotoAndStop(1);
@@ -1308,10 +1283,7 @@ void Level04Scene14::lampionFrameHandler() {
 
 void Level04Scene14::pirkoFrameHandler() {
     const auto c = memberClips();
-    if (scene14Shown(c.zasah)) {
-        if (c.zasah->currentFrame() == SCENE14_FEATHER_FAILED) c.zasah->stop();
-        return;
-    }
+    if (failureShown(c, SCENE14_FEATHER_FAILED)) return;
     if (hraciStatik) return;
     // The feather only moves; its clips stay as they are.
     if (!c.skok->visible()) {
@@ -1324,13 +1296,7 @@ void Level04Scene14::pirkoFrameHandler() {
     c.krok->setX(std::clamp(c.krok->x(), MEMBER_MIN_X, MEMBER_MAX_X));
     for (const auto& other : {c.stoj, c.skok, c.zasah})
         if (other) other->setX(c.krok->x());
-    if (keyUp && c.skok->currentFrame() == 1) {
-        c.skok->gotoAndPlay(SCENE14_JUMP_START);
-        c.skok->setVisible(true);
-        c.krok->setVisible(false);
-        scene14Show(c.zasah, false);
-        sounds()->playSound("14vyskoceni1", VOICE_CHANNEL, 0, 0);
-    }
+    if (keyUp && c.skok->currentFrame() == 1) takeOff(c, Sight::Keep, Sight::Hide, "14vyskoceni1");
     if (c.skok->currentFrame() == SCENE14_JUMP_LANDING) {
         c.skok->gotoAndStop(1);
         c.skok->setVisible(false);

@@ -152,6 +152,8 @@ class Level04Scene14 : public HouseScene {
     void startMatchLoop();
     void stopMatchLoop();
     void restoreWonState();
+    // The ball, its shadow and its burst hidden at their first frames; the ball takes no taps.
+    void hideBall();
     void touchToControls();
     double gravity() const;
     // The member's clips ("krok", "skok", "stoj", "zasah") at the member's label; "zasah" may be
@@ -170,6 +172,11 @@ class Level04Scene14 : public HouseScene {
     void headHit(double memberX, double factor, bool mushroom);
     void breakLampion(const MemberClips& c, bool turnBall);
     void failClip(const MemberClips& c);
+    // A jump from its start: skok shown and krok hidden, stoj and zasah as asked, the member's sound.
+    enum class Sight { Keep, Hide, Show };
+    void takeOff(const MemberClips& c, Sight stoj, Sight zasah, const char* sound);
+    // While the failure clip (zasah) is shown the member does nothing else; it rests on its last frame.
+    bool failureShown(const MemberClips& c, int lastFrame) const;
     void setSign(const std::shared_ptr<platform::MovieClip>& sign, int points, bool stopOthers) const;
     void flipSign(const std::shared_ptr<platform::MovieClip>& sign) const;
     void callScore(int points);
