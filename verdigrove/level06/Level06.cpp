@@ -14,6 +14,9 @@
 #include "verdigrove/level06/Level06SoundManager.h"
 #include "verdigrove/level06/scenes/Level06Scene01.h"
 #include "verdigrove/level06/scenes/Level06Scene02.h"
+#include "verdigrove/level06/scenes/Level06Scene06.h"
+#include "verdigrove/level06/scenes/Level06Scene07.h"
+#include "verdigrove/level06/scenes/Level06Scene08.h"
 
 namespace verdigrove::level06 {
 
@@ -48,6 +51,9 @@ const core::SceneTable& Level06::sceneTable() {
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level06Scene01>()},
         {2, core::SceneTable::of<scenes::Level06Scene02>()},
+        {6, core::SceneTable::of<scenes::Level06Scene06>()},
+        {7, core::SceneTable::of<scenes::Level06Scene07>()},
+        {8, core::SceneTable::of<scenes::Level06Scene08>()},
     };
     return table;
 }
