@@ -23,7 +23,7 @@ STEM = "6_08"
 START19 = 8
 START20 = 14
 HORDE = 30
-COLLISION = {19: 120, 20: 130, **{k: 240 + 6 * k for k in range(1, 18)}}
+COLLISION = {19: 120, 20: 130, **{k: 250 + 8 * k for k in range(1, 18)}}
 SEED1 = 360
 PAPULA = SEED1 + 5
 ULEK = SEED1 + 20
@@ -62,7 +62,7 @@ def build(m: Movie) -> None:
     small = m.symbol("zlounSmall", frames=SMALL)
     small.stop(1, SMALL)
     shape = m.symbol("zlounSmallShape", kind="shape")
-    shape.ellipse(-18, -18, 36, 36, "#8AC926")
+    shape.ellipse(-12, -12, 24, 24, "#8AC926")
     small.place(None, shape, at=(1, 30), tween=True).key(2, tween=True).key(30, scaleX=0.1, scaleY=0.1, alpha=0.2)
     for k in range(1, 21):
         if k == 18:
