@@ -72,6 +72,13 @@ class ShooterProbe : public S, public ShooterHands {
     void monstersOnce() override { this->zlounHandler(); }
     void charge() override { this->nabiLampion(); }
     void fire(int monster) override { this->strelaShootHandler(monster); }
+    void removeListeners() override {
+        pendingAtTeardown = this->schedule().pendingTweens();
+        S::removeListeners();
+    }
+
+    // What the scene had started and not yet ended when its teardown began (-1 before it).
+    int pendingAtTeardown = -1;
 };
 
 using Probe06 = ShooterProbe<scenes::Level06Scene06>;
