@@ -1,4 +1,4 @@
-"""The shooting place's pieces that its three fights (scenes 6, 7 and 8) share: the shot slots (a shot
+"""The shooting place's clips that its three fights (scenes 6, 7 and 8) share: the shot slots (a shot
 "strelaN", its tail "ocasN" and its explosion "vybuchN" of 25 frames, N = 1 ... 6), the loss fade
 "fade" (25 frames, empty on frames 1 and 25 so that it never takes a touch there) and a monster's eye
 (32 frames: open and held on frame 1, going on 2 ... 31, gone on 32).

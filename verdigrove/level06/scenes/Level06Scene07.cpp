@@ -110,6 +110,10 @@ void Level06Scene07::comeOut() {
         body->stop();
 }
 
+void Level06Scene07::logHit(int monster) {
+    pellvar::utils::Console::getInstance()->write(cat("ad zi:", monster));
+}
+
 void Level06Scene07::fadeCovered() {
     // A loss here means the first fight again.
     levelAs()->changeScene(6);

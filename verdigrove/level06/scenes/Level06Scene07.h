@@ -8,7 +8,7 @@
 
 namespace verdigrove::level06::scenes {
 
-// Scene 7: the second fight, among the mushrooms. Every piece is a child of the mushrooms clip
+// Scene 7: the second fight, among the mushrooms. Every playing clip is a child of the mushrooms clip
 // ("houby"), whose own timeline brings the seven monsters out one after the other and gives each a
 // deadline; the fight starts by itself at frame 3 and every charge needs a touch on the lantern. Monster
 // 1 takes two hits, monster 7 (the big mushroom, hidden until it comes out) five. A monster still unhit
@@ -41,6 +41,7 @@ class Level06Scene07 : public Level06ShooterScene {
     void comeOut() override;
     void fadeCovered() override;
     void resetMonsters() override;
+    void logHit(int monster) override;
 };
 
 }  // namespace verdigrove::level06::scenes

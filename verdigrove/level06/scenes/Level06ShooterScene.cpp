@@ -332,6 +332,7 @@ void Level06ShooterScene::hitTough(const Tough& tough, int n) {
 }
 
 void Level06ShooterScene::hit(int slot, int n) {
+    logHit(n);
     if (const Tough* tough = toughRules(n)) {
         hitTough(*tough, n);
     } else {

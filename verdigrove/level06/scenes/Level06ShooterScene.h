@@ -72,7 +72,7 @@ class Level06ShooterScene : public Level06SceneBase {
     };
     struct Rules {
         int monsters = 0;
-        // Where the pieces are: "" for the scene clip, "houby." for the mushrooms clip.
+        // Where the playing clips are: "" for the scene clip, "houby." for the mushrooms clip.
         std::string prefix;
         // The lantern (relative to `prefix`) and the clip touched to charge it (full path).
         std::string lantern;
@@ -166,8 +166,9 @@ class Level06ShooterScene : public Level06SceneBase {
     virtual void toughKilled(int) {}
     // The fade covers the scene (its frame 14).
     virtual void fadeCovered() = 0;
-    // Log line of a fired shot.
+    // Log lines of a fired shot and of a hit (none by default).
     virtual void logShot(int targetIndex);
+    virtual void logHit(int) {}
 
     std::shared_ptr<platform::MovieClip> monster(int n) const;
     std::string monsterPath(int n) const;
