@@ -103,6 +103,23 @@ TEST_F(Level06Scene06Test, ALossTriesAgainAtTheCrossroads) {
     EXPECT_GT(frame(), frameOf("05-cesta01"));
 }
 
+// The path plays on between the fade's reset (its frame 10) and the jump back (14): a monster's label
+// reached then starts nothing, so the next start finds every monster waiting at its first frame.
+TEST_F(Level06Scene06Test, NoMonsterStartsBetweenTheResetAndTheCrossroads) {
+    auto* h = resumeFight(6);
+    ASSERT_NE(h, nullptr);
+    tick();
+    tapOn("startButton");
+    movie()->gotoAndPlay(frameOf("z3") - 11);
+    h->lose();
+    ASSERT_TRUE(tickUntil([&] { return clip("fade")->currentFrame() == 15; }, 16));
+    EXPECT_TRUE(atCrossroads());
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(h->shooter().zlounState(n), Level06ShooterScene::WAITING) << n;
+        EXPECT_EQ(clip(cat("z", n))->currentFrame(), 1) << n;
+    }
+}
+
 // The first charge (a delayed call of 4 frames) and the shot's fade-in are the scene's: leaving while
 // they are pending ends them.
 TEST_F(Level06Scene06Test, LeavingWhileTheFirstChargeIsPending) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Level06ShooterTestSupport.h"
+#include "platform/core/Log.h"
 #include "platform/values/Text.h"
 
 namespace verdigrove::level06::testing {
@@ -70,6 +71,23 @@ TEST_F(Level06Scene07Test, ALossLeadsBackToTheFirstFight) {
     ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 5));
     EXPECT_EQ(fade->currentFrame(), 14);
     EXPECT_EQ(level()->heldChanges.front(), std::make_pair(6, 0));
+}
+
+// A flying shot whose target is gone is written to the console; the other slot flies on.
+TEST_F(Level06Scene07Test, AShotAtAMissingMonsterLeavesTheOtherFlying) {
+    auto* h = resumeFight(7);
+    ASSERT_NE(h, nullptr);
+    hold(*h);
+    h->aimShot(0, 3, -300, 0);
+    h->aimShot(1, 4, -300, 0);
+    const auto before = h->shotAt(1);
+    auto houby = clip("houby");
+    houby->removeChild(clip("houby.z3"));
+    platform::LogCapture log;
+    h->flyOnce();
+    EXPECT_EQ(countPrefix(log, "ERR:"), 1u);
+    EXPECT_EQ(h->shotAt(1).x - before.x, 300 / 20.0);
+    EXPECT_EQ(h->shooter().slotState(0), Level06ShooterScene::FLYING + 3);
 }
 
 TEST_F(Level06Scene07Test, EnteredFromElsewhereNothingStarts) {

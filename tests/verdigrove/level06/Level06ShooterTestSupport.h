@@ -37,6 +37,7 @@ class ShooterHands {
     virtual void monstersOnce() = 0;
     virtual void charge() = 0;
     virtual void fire(int monster) = 0;
+    virtual void lose() = 0;
 };
 
 template <class S>
@@ -72,6 +73,7 @@ class ShooterProbe : public S, public ShooterHands {
     void monstersOnce() override { this->zlounHandler(); }
     void charge() override { this->nabiLampion(); }
     void fire(int monster) override { this->strelaShootHandler(monster); }
+    void lose() override { this->tryAgainFadeIn(); }
     void removeListeners() override {
         pendingAtTeardown = this->schedule().pendingTweens();
         S::removeListeners();

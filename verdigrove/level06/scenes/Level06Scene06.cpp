@@ -130,6 +130,9 @@ bool Level06Scene06::reactToLabel() {
     }
     for (int n = 1; n <= CRAB; ++n) {
         if (!atLabel(cat("z", n))) continue;
+        // Between the loss fade's reset and its jump back to the crossroads the path plays on: a monster
+        // started there would come at the party standing at the crossroads.
+        if (minigameOn != 1) return false;
         zlounStates[size_t(n - 1)] = ACTIVE;
         monster(n)->play();
         addZlounButtons();
