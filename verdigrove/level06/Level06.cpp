@@ -17,6 +17,9 @@
 #include "verdigrove/level06/scenes/Level06Scene03.h"
 #include "verdigrove/level06/scenes/Level06Scene04.h"
 #include "verdigrove/level06/scenes/Level06Scene05.h"
+#include "verdigrove/level06/scenes/Level06Scene06.h"
+#include "verdigrove/level06/scenes/Level06Scene07.h"
+#include "verdigrove/level06/scenes/Level06Scene08.h"
 #include "verdigrove/level06/scenes/Level06Scene09.h"
 #include "verdigrove/level06/scenes/Level06Scene10.h"
 
@@ -56,6 +59,9 @@ const core::SceneTable& Level06::sceneTable() {
         {3, core::SceneTable::of<scenes::Level06Scene03>()},
         {4, core::SceneTable::of<scenes::Level06Scene04>()},
         {5, core::SceneTable::of<scenes::Level06Scene05>()},
+        {6, core::SceneTable::of<scenes::Level06Scene06>()},
+        {7, core::SceneTable::of<scenes::Level06Scene07>()},
+        {8, core::SceneTable::of<scenes::Level06Scene08>()},
         {9, core::SceneTable::of<scenes::Level06Scene09>()},
         {10, core::SceneTable::of<scenes::Level06Scene10>()},
     };
