@@ -21,6 +21,8 @@
 #include "verdigrove/level05/scenes/Level05Scene01.h"
 #include "verdigrove/level05/scenes/Level05Scene02.h"
 #include "verdigrove/level05/scenes/Level05Scene03.h"
+#include "verdigrove/level05/scenes/Level05Scene05.h"
+#include "verdigrove/level05/scenes/Level05Scene06.h"
 
 namespace verdigrove::level05 {
 
@@ -87,6 +89,8 @@ const core::SceneTable& Level05::sceneTable() {
         {1, core::SceneTable::of<scenes::Level05Scene01>()},
         {2, core::SceneTable::of<scenes::Level05Scene02>()},
         {3, core::SceneTable::of<scenes::Level05Scene03>()},
+        {5, core::SceneTable::of<scenes::Level05Scene05>()},
+        {6, core::SceneTable::of<scenes::Level05Scene06>()},
     };
     return table;
 }
