@@ -22,6 +22,7 @@
 #include "verdigrove/level05/scenes/Level05Scene02.h"
 #include "verdigrove/level05/scenes/Level05Scene03.h"
 #include "verdigrove/level05/scenes/Level05Scene07.h"
+#include "verdigrove/level05/scenes/Level05Scene08.h"
 
 namespace verdigrove::level05 {
 
@@ -89,6 +90,7 @@ const core::SceneTable& Level05::sceneTable() {
         {2, core::SceneTable::of<scenes::Level05Scene02>()},
         {3, core::SceneTable::of<scenes::Level05Scene03>()},
         {7, core::SceneTable::of<scenes::Level05Scene07>()},
+        {8, core::SceneTable::of<scenes::Level05Scene08>()},
     };
     return table;
 }
