@@ -313,7 +313,7 @@ TEST_F(Level05Scene07Test, TakingTheSeedFillsThePanelAndSparklesASecondLater) {
 }
 
 // Leaving within the second after the seed was taken: the sparkle is the chameleon's and ends with the
-// scene; nothing sounds in the next scene, nothing touches the one left.
+// scene; nothing sounds in the next scene, nothing touches the one left, and the seed reaches the panel.
 TEST_F(Level05Scene07Test, LeavingBeforeTheSparkleEndsIt) {
     platform::LogCapture log;
     ASSERT_TRUE(resumeWith([](Records& r) { seeds(r, {{7, 1}}); }));
@@ -325,6 +325,8 @@ TEST_F(Level05Scene07Test, LeavingBeforeTheSparkleEndsIt) {
     level()->changeScene(2, 0);
     ASSERT_TRUE(tickUntil([&] { return entered() && scene<scenes::Level05Scene02>(); }, 20));
     EXPECT_FALSE(tickUntil([] { return playing(15) == "00diamant"; }, 60));
+    // The panel's command is the level's: the seed taken still arrives there.
+    EXPECT_TRUE(barIcon("pecka")->visible());
     EXPECT_EQ(left->schedule().pendingTweens(), 0);
     EXPECT_EQ(chameleon->schedule().pendingTweens(), 0);
     EXPECT_FALSE(log.contains("Uncaught error"));
