@@ -281,6 +281,22 @@ TEST_F(Level05Scene07Test, EveryFlyTargetedAtTheTapIsTaken) {
     EXPECT_FALSE(child("chameleon.u6.moucha")->visible());
 }
 
+// A fly's flight ends on its end frame: back on frame 1 with its tap, its buzz faded out.
+TEST_F(Level05Scene07Test, AFlyBackFromItsFlightRestsWithItsTapAndNoBuzz) {
+    ASSERT_TRUE(resumeWith());
+    ASSERT_TRUE(atRest());
+    tapOn("chameleon.u5.button");
+    EXPECT_EQ(playing(8), "07hroty1");
+    EXPECT_EQ(playing(14), "07moucha_loop");
+    EXPECT_EQ(sounds()->getVolume(14), Scene07Chameleon::BUZZ_VOLUME);
+    ASSERT_TRUE(tickUntil([&] { return frameOfClip("chameleon.u5") == 1; }, 300));
+    EXPECT_FALSE(clip("chameleon.u5")->isPlaying());
+    tick(10);
+    EXPECT_EQ(playing(14), "");
+    tapOn("chameleon.u5.button");
+    EXPECT_TRUE(clip("chameleon.u5")->isPlaying());
+}
+
 // The seed by record 7: lying (1) on frame 58 and tappable; not spat, taken or withdrawn: hidden.
 TEST_F(Level05Scene07Test, TheSeedShowsByItsRecord) {
     for (int value : {0, 1, 10, 30}) {
