@@ -23,6 +23,8 @@
 #include "verdigrove/level05/scenes/Level05Scene03.h"
 #include "verdigrove/level05/scenes/Level05Scene05.h"
 #include "verdigrove/level05/scenes/Level05Scene06.h"
+#include "verdigrove/level05/scenes/Level05Scene07.h"
+#include "verdigrove/level05/scenes/Level05Scene08.h"
 
 namespace verdigrove::level05 {
 
@@ -91,6 +93,8 @@ const core::SceneTable& Level05::sceneTable() {
         {3, core::SceneTable::of<scenes::Level05Scene03>()},
         {5, core::SceneTable::of<scenes::Level05Scene05>()},
         {6, core::SceneTable::of<scenes::Level05Scene06>()},
+        {7, core::SceneTable::of<scenes::Level05Scene07>()},
+        {8, core::SceneTable::of<scenes::Level05Scene08>()},
     };
     return table;
 }
