@@ -85,11 +85,15 @@ ended() {  # log
   fi
 }
 
-# Positions are compared to six decimals: a hit point worked out along another chain of tweens after
-# the resume may differ in its last bits.
+# The end state: the cards in their order and the level's final state; at the game's end also the
+# epilogue's count and presents, its console's running totals and the films started (a film before the
+# cut, such as a level's opening, is seen only by the whole run). Positions are compared to six
+# decimals: a hit point worked out along another chain of tweens after the resume may differ in its
+# last bits.
+states="cards|level $level state"
+[ -z "$menu" ] || states="$states|epilogue|films"
 end_state() {
-  grep -E "^RUN (cards|level $level state|epilogue|films)|^total [0-9]+:" "$1" |
-    sed -E 's/([0-9]+\.[0-9]{6})[0-9]+/\1/g'
+  grep -E "^RUN ($states)|^total [0-9]+:" "$1" | sed -E 's/([0-9]+\.[0-9]{6})[0-9]+/\1/g'
 }
 
 # At the game's end: the menu came back once, the auto slot is gone and a new run's continue button
