@@ -1,35 +1,28 @@
 #!/bin/sh
 # The end of the game played by the runner: a new level 6 started with the cards CARDS of levels 1 to 5
 # (the first of them in the game's order) and the five of level 6, its auto slot moved into the outro
-# (scene 9), then the lines of data/scripts/level6-s09.script from FIRST to LAST after the intro
-# screen's continue button, until the menu comes back. The epilogue must count TOTAL and offer PRESENTS,
+# (scene 9), then after the intro screen's continue button the monster's tap area BUTTON tapped at the
+# outro's waiting frame, the outro film seen to its end and the epilogue's road data/scripts/SCRIPT,
+# until the menu comes back. The epilogue must count TOTAL and offer PRESENTS,
 # every film must start (FILMS), the menu must come back once and no error escape a listener; then the
 # auto slot must be gone from the store, so that a new run's continue button starts a new game.
-# Usage: road-epilogue.sh VERDIGROVE SOURCE_DIR WORK_DIR CARDS FIRST LAST TOTAL PRESENTS FILMS
+# Usage: road-epilogue.sh VERDIGROVE SOURCE_DIR WORK_DIR CARDS BUTTON SCRIPT TOTAL PRESENTS FILMS
 set -eu
 game=$1
 src=$2
 work=$3
 count=$4
-first=$5
-last=$6
+button=$5
+script=$6
 total=$7
 presents=$8
 films=$9
 rm -rf "$work"
 mkdir -p "$work/saves"
 
-# The cards of levels 1 to 5 in the game's order (the story flags of "tresnak" are no cards).
-earlier="vtak hrusky jepice makovice ulita jezek pavouk cerv mura soukac vetvicka tresnak datlovec
-orchestrion hopik dzin parazit zlo zloun tykvovec bunky houby housenky jesterka kaktusak kolotoc mesic
-nosal santa sberac snek sova strasidylko strasilka vcela brouk hrusak kastany komar krab mrtvola ovce
-pavoukUstrihnuti pavoukVisi pidalka prasnitec rakInv rybar skakavec snekHru svetlonosi trampolin vysatec
-zaby zloVelke zrout cap doplnovac frankenstein hrac jedlik knez krabice kure larva mesto modla mravenec
-muraL4 opilci saman sberatel skritci slepice snehulak snekKour spac tucnak ulBonsai zabaKour zahradnik
-zloBoss kukacka vrtulnik artefakty bojka brouci burak cervpac chameleon citron delostrelec divadlo dravec
-fazolek hlavoun hopsaci hrouda jazylka krava krotitel kyklop lampa meduza malinovec nosal5 oresnik
-plostice ponorka pychlavci slahouny srnovec strazce vesmir zarivka zelvak zlo05 zouzele"
-cards=$(echo $earlier | tr ' ' '\n' | head -n "$count" | tr '\n' ',')strazce6,krab6,hadak6,had6,chlupatice6
+# The first COUNT cards of levels 1 to 5 (tests/verdigrove/cards-levels-1-to-5.txt).
+cards=$(grep -v '^#' "$src/tests/verdigrove/cards-levels-1-to-5.txt" | tr -s ' ' '\n' | grep . | head -n "$count" | xargs |
+  tr ' ' ,),strazce6,krab6,hadak6,had6,chlupatice6
 
 "$game" --frames 2000 --save-dir "$work/saves" --start-level 6 --cards "$cards" --until-scene 6:1 > "$work/start.log"
 for save in "$work"/saves/*.json; do
@@ -40,7 +33,8 @@ done
 grep -q '"currentSceneId": 9,' "$work"/saves/*.json || { echo "no auto slot to resume"; exit 1; }
 {
   echo "then @/continueButton +40 tap @/continueButton"
-  sed -n "/$first/,/$last/p" "$src/data/scripts/level6-s09.script"
+  echo "then fEnter +5 tap @$button"
+  echo "include $src/data/scripts/$script"
 } > "$work/road.script"
 "$game" --frames 6000 --console --save-dir "$work/saves" --script "$work/road.script" --until-menu \
   > "$work/road.log"
