@@ -407,6 +407,50 @@ TEST_F(Level05Scene04Test, TheFlierDraggedAndLetGoFliesToItsRestingPlace) {
     EXPECT_NEAR(flierAt().y, landed.y, 0.01);
 }
 
+// A drag into the edge of the flight area ends at once, the finger still down: no glide, and the
+// flight starts 0.15 s later; a new press is needed to drag again.
+TEST_F(Level05Scene04Test, TheFlierRunIntoTheEdgeIsLetGoAtOnce) {
+    ASSERT_TRUE(resumeWith());
+    ASSERT_TRUE(atRest());
+    auto flier = clearing()->letec;
+    const auto from = centre("letec.button");
+    touchBegin(from.x, from.y);
+    tick();
+    touchMove(940, 20);
+    ASSERT_TRUE(tickUntil([&] { return !flier->dragged(); }, 60));
+    EXPECT_TRUE(clearing()->travelButtonsAllowed());
+    const auto stopped = flierAt();
+    tick();
+    EXPECT_EQ(flierAt().x, stopped.x) << "no glide after the edge";
+    ASSERT_TRUE(tickUntil([&] { return flier->flight() != nullptr; }, 10));
+    touchMove(500, 300);
+    tick(3);
+    EXPECT_FALSE(flier->dragged());
+    touchEnd(500, 300);
+    tick();
+}
+
+// Let go close to n3 (where the movie has it), the flier is put there at once and "letec" is 0.
+TEST_F(Level05Scene04Test, TheFlierLetGoNearItsMoviePlaceLandsThereAtOnce) {
+    ASSERT_TRUE(resumeWith([](Records& r) { r.at(4)["letec"] = 2; }));
+    ASSERT_TRUE(atRest());
+    auto flier = clearing()->letec;
+    const auto n3 = flier->nodes().at(3);
+    const auto from = centre("letec.button");
+    touchBegin(from.x, from.y);
+    tick();
+    for (int i = 0; i < 40; ++i) {
+        touchMove(n3.x + 10, n3.y + 30);
+        tick();
+    }
+    touchEnd(n3.x + 10, n3.y + 30);
+    ASSERT_TRUE(tickUntil([&] { return flier->onGround(); }, 60));
+    EXPECT_EQ(record(4)["letec"], Value(0));
+    EXPECT_EQ(record(4)["letecZouzel"], Value(1));
+    EXPECT_NEAR(flierAt().x, n3.x, 1);
+    EXPECT_NEAR(flierAt().y, n3.y, 1);
+}
+
 TEST_F(Level05Scene04Test, TheSeesawFollowsTheFingerAndSwingsBackToItsRest) {
     ASSERT_TRUE(resumeWith());
     ASSERT_TRUE(atRest());
