@@ -4,10 +4,8 @@
 
 #include "platform/tween/Elastic.h"
 #include "platform/tween/TweenMax.h"
-#include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/core/RootApplication.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene04.h"
 
@@ -16,10 +14,6 @@ namespace verdigrove::level05::entities {
 namespace {
 
 constexpr size_t kHoupackaRecord = 4;
-
-void houpackaAllowMenu(bool allowed) {
-    if (auto app = core::LevelLoader::instance()->rootApplication) app->setAllowMenu(allowed);
-}
 
 }  // namespace
 
@@ -50,7 +44,7 @@ void Scene04Houpacka::buttonHandler() {
     sounds->playSound(SOUND, CHANNEL, 1000000, 0);
     sounds->setVolume(CHANNEL, 0);
     startDragPoint = platform::Point(core::MouseManager::mMouseX, core::MouseManager::mMouseY);
-    houpackaAllowMenu(false);
+    scenes::Level05Scene04::allowMenu(false);
     platform::TweenMax::killTweensOf(movie());
 }
 
@@ -70,7 +64,7 @@ void Scene04Houpacka::enterFrameHandler(platform::Event*) {
 void Scene04Houpacka::upHandler() {
     enterFrameExecute = false;
     core::MouseManager::instance()->rEnd(platform::callback(this, &Scene04Houpacka::upHandler));
-    houpackaAllowMenu(true);
+    scenes::Level05Scene04::allowMenu(true);
     startDragPoint.reset();
     // The swing is the entity's own tween: leaving the scene mid-swing ends it.
     tweenTo(movie(), SWING_TIME, platform::TweenVars().frame(REST).ease(platform::Elastic::easeOut));
@@ -95,7 +89,7 @@ void Scene04Houpacka::exitSceneHandler() {
     rDown("button");
     core::MouseManager::instance()->rEnd(platform::callback(this, &Scene04Houpacka::upHandler));
     startDragPoint.reset();
-    houpackaAllowMenu(true);
+    scenes::Level05Scene04::allowMenu(true);
     platform::TweenMax::killTweensOf(movie());
 }
 

@@ -8,10 +8,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/values/Text.h"
-#include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/core/RootApplication.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene04.h"
 
@@ -26,10 +24,6 @@ constexpr size_t kLetecRecord = 4;
 constexpr int kLetecRestNode[] = {-1, 0, 10, 8};
 constexpr double kLetecRestRotation[] = {0, -33, 0, 30};
 constexpr bool kLetecRestTurns[] = {false, true, false, true};
-
-void letecAllowMenu(bool allowed) {
-    if (auto app = core::LevelLoader::instance()->rootApplication) app->setAllowMenu(allowed);
-}
 
 void letecLog(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
@@ -106,7 +100,7 @@ void Scene04Letec::dragStartHandler() {
     // A flight in progress ends where the flier is.
     platform::TweenMax::killTweensOf(plane);
     flight_ = nullptr;
-    letecAllowMenu(false);
+    scenes::Level05Scene04::allowMenu(false);
 }
 
 void Scene04Letec::enterFrameHandler(platform::Event*) {
@@ -169,7 +163,7 @@ void Scene04Letec::dragBack(bool imm) {
     tweenTo(flier(), imm ? LEVEL_TIME_EDGE : LEVEL_TIME, platform::TweenVars().rotation(0));
     letecLog("before choosePath");
     choosePathCall_ = delayedCall(imm ? FLIGHT_DELAY_EDGE : FLIGHT_DELAY, &Scene04Letec::choosePath);
-    letecAllowMenu(true);
+    scenes::Level05Scene04::allowMenu(true);
 }
 
 int Scene04Letec::computeNodeDistance(const platform::Point& node) const {
@@ -225,7 +219,7 @@ void Scene04Letec::exitSceneHandler() {
     enterFrameExecute = false;
     MouseManager::instance()->rEnd(platform::callback(this, &Scene04Letec::dragUpHandler));
     startDragPoint.reset();
-    letecAllowMenu(true);
+    scenes::Level05Scene04::allowMenu(true);
     rDown("button");
     if (auto plane = findClip("letec")) platform::TweenMax::killTweensOf(plane);
     if (choosePathCall_) choosePathCall_->kill();

@@ -7,10 +7,8 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Elastic.h"
 #include "platform/tween/TweenMax.h"
-#include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/core/RootApplication.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene04.h"
 
@@ -19,10 +17,6 @@ namespace verdigrove::level05::entities {
 namespace {
 
 constexpr size_t kPeroRecord = 4;
-
-void peroAllowMenu(bool allowed) {
-    if (auto app = core::LevelLoader::instance()->rootApplication) app->setAllowMenu(allowed);
-}
 
 void peroLog(const char* line) {
     pellvar::utils::Console::getInstance()->write(line);
@@ -74,7 +68,7 @@ void Scene04Pero::dragStartHandler() {
     // A grab during the swing-back takes the feather where it is.
     platform::TweenMax::killTweensOf(movie());
     platform::TweenMax::killTweensOf(clip("pruzina"));
-    peroAllowMenu(false);
+    scenes::Level05Scene04::allowMenu(false);
 }
 
 void Scene04Pero::enterFrameHandler(platform::Event*) {
@@ -121,7 +115,7 @@ void Scene04Pero::dragBack() {
     auto scene = sceneAs<scenes::Level05Scene04>();
     scene->checkZouzele();
     scene->enableCirkusButtons();
-    peroAllowMenu(true);
+    scenes::Level05Scene04::allowMenu(true);
     peroLog("dragBack 4");
     auto sounds = Level05SoundManager::instance();
     if (strongPull(lastMouseRotation, lastMouseDistance)) {
@@ -145,7 +139,7 @@ void Scene04Pero::exitSceneHandler() {
     enterFrameExecute = false;
     core::MouseManager::instance()->rEnd(platform::callback(this, &Scene04Pero::dragUpHandler));
     startDragPoint.reset();
-    peroAllowMenu(true);
+    scenes::Level05Scene04::allowMenu(true);
     rDown("button");
     platform::TweenMax::killTweensOf(movie());
     if (auto spring = findClip("pruzina")) platform::TweenMax::killTweensOf(spring);

@@ -66,6 +66,8 @@ class Level05Scene04 : public Level05Scene {
     void disableCirkusButtons();
     // The card "zouzele" once all four acts have been played.
     void checkZouzele();
+    // The shell's menu, off while an act is held.
+    using LevelScene::allowMenu;
 
     // The acts, null outside the visit.
     std::shared_ptr<entities::Scene04Letec> letec;
