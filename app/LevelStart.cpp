@@ -34,6 +34,8 @@ void LevelStart::begin() {
     pellvar::utils::Console::getInstance()->write(platform::cat("LevelStart level:", levelId_));
     auto world = core::WorldModel::instance();
     world->reset();
+    // A game started past level 2 has found the map there, as the debug menu's level starts have.
+    if (levelId_ >= 3) world->levels.at(0)["mapFound"] = 2;
     world->levels.at(0)["currentLevelId"] = levelId_;
     for (const auto& card : cards_)
         core::CardAward::count(card);

@@ -54,6 +54,7 @@ TEST_F(LevelStartTest, ANewGameStartsInTheLevelsFirstSceneWithTheCardsGiven) {
     EXPECT_EQ(global()["mesic"], Value(2));
     EXPECT_EQ(global()["santa"], Value(0));
     EXPECT_EQ(global()["cardIndex"], Value(2));
+    EXPECT_EQ(global()["mapFound"], Value(2)) << "past level 2 the map has been found";
 }
 
 // The runner starts each new level's random draws afresh from the run's seed.

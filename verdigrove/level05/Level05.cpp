@@ -21,6 +21,7 @@
 #include "verdigrove/level05/scenes/Level05Scene01.h"
 #include "verdigrove/level05/scenes/Level05Scene02.h"
 #include "verdigrove/level05/scenes/Level05Scene03.h"
+#include "verdigrove/level05/scenes/Level05Scene04.h"
 #include "verdigrove/level05/scenes/Level05Scene05.h"
 #include "verdigrove/level05/scenes/Level05Scene06.h"
 #include "verdigrove/level05/scenes/Level05Scene07.h"
@@ -91,6 +92,7 @@ const core::SceneTable& Level05::sceneTable() {
         {1, core::SceneTable::of<scenes::Level05Scene01>()},
         {2, core::SceneTable::of<scenes::Level05Scene02>()},
         {3, core::SceneTable::of<scenes::Level05Scene03>()},
+        {4, core::SceneTable::of<scenes::Level05Scene04>()},
         {5, core::SceneTable::of<scenes::Level05Scene05>()},
         {6, core::SceneTable::of<scenes::Level05Scene06>()},
         {7, core::SceneTable::of<scenes::Level05Scene07>()},
