@@ -196,6 +196,23 @@ TEST_F(Level05Scene19Test, TheStoryDuringTheGlideHomeKeepsTheExitsShutUntilItsEn
     EXPECT_TRUE(iconArmed());
 }
 
+// Leaving while a missed eye glides home: the glide and the scene's wait for it end with the scene, the
+// icon home.
+TEST_F(Level05Scene19Test, TheTeardownDuringTheGlideHomeEndsItsWork) {
+    ASSERT_TRUE(resumeWithEye(10));
+    ASSERT_TRUE(atRest());
+    const double homeX = barIcon("ponorka")->x();
+    dragBarIcon("ponorka", {200, 150});
+    tick();
+    auto left = dock();
+    ASSERT_GT(left->schedule().pendingTweens(), 0);
+    left->removeListeners();
+    EXPECT_EQ(left->schedule().pendingTweens(), 0);
+    EXPECT_EQ(barIcon("ponorka")->x(), homeX);
+    advance(0.6);
+    EXPECT_FALSE(left->travelButtonsAllowed());
+}
+
 // The dive: the card the first time only, the body dives, and the level goes to the maze with exit 0.
 TEST_F(Level05Scene19Test, TheDiveGivesTheCardOnceAndAsksForScene28) {
     for (int dive = 1; dive <= 2; ++dive) {

@@ -132,6 +132,7 @@ TEST_F(Level05Scene20Test, TheFinaleAwardsTheCardsAndHandsOverToTheFilmAndLevel6
     // The slots fade out by the level's delayed command (the star's slot stands for the four).
     const auto fading = [&] { return platform::TweenMax::isTweening(barIcon("kHvezda")); };
     EXPECT_FALSE(fading());
+    EXPECT_EQ(guardian()->schedule().pendingTweens(), 0) << "the command waits with the level, not the scene";
     advance(1.4);
     EXPECT_FALSE(fading()) << "not yet";
     ASSERT_TRUE(tickUntil(fading, 8));
@@ -197,6 +198,8 @@ TEST_F(Level05Scene20Test, TheStoryGivesItsCardsOnceAndOpensTheSlotsTheFirstTime
     EXPECT_FALSE(guardian()->travelButtonsAllowed());
     EXPECT_EQ(card("strazce"), Value(1));
     EXPECT_EQ(record(20)["artefaktySearch"], Value(Level05Model::HELD));
+    ASSERT_TRUE(tickUntil([&] { return barIcon("sHvezda")->visible() && barIcon("sList")->visible(); }, 3))
+        << "the slots shown";
     std::vector<std::string> voices;
     for (const auto& cue : Level05Scene20::cues()) {
         ASSERT_TRUE(tickUntil([&] { return at(cue.label); }, 40)) << cue.label;
