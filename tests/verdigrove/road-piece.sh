@@ -3,7 +3,8 @@
 # a new game in the level writes its auto slot, the slot is moved into the scene (entered from
 # another), and the piece's lines of the script, from the line matching FIRST to the line matching
 # LAST, are played after the intro's play button. The run ends when scene UNTIL is shown (a scene not
-# built yet sends the game back to the menu) or after FRAMES; its report must hold every WANT text,
+# built yet sends the game back to the menu), or, with UNTIL "level:N", when the game asks for level N,
+# or after FRAMES; its report must hold every WANT text,
 # and no error may escape a listener. A piece that needs what the party found elsewhere names it in
 # the environment: ROAD_KEYS="banka:10 vejce:10" gives those keys of the saved records these values.
 # Usage: road-piece.sh VERDIGROVE SOURCE_DIR WORK_DIR LEVEL SCENE FROM SCRIPT FIRST LAST UNTIL FRAMES
@@ -46,9 +47,14 @@ done
   echo "then @/continueButton +40 tap @/continueButton"
   sed -n "/$first/,/$last/p" "$script"
 } > "$work/piece.script"
+case $until in
+  level:*) stop="--until-level ${until#level:}" ;;
+  *) stop="--until-scene $until" ;;
+esac
+# shellcheck disable=SC2086
 "$game" --frames "$frames" --console --save-dir "$work/saves" --script "$work/piece.script" \
-  --until-scene "$until" > "$work/piece.log"
-report=$(grep -E "^RUN (cards|level $level state)" "$work/piece.log")
+  $stop > "$work/piece.log"
+report=$(grep -E "^RUN (cards|level $level state|films|level [0-9] requested)" "$work/piece.log")
 for want in "$@"; do
   case $report in
     *"$want"*) ;;
