@@ -22,6 +22,7 @@
 #include "verdigrove/level05/scenes/Level05Scene02.h"
 #include "verdigrove/level05/scenes/Level05Scene03.h"
 #include "verdigrove/level05/scenes/Level05Scene09.h"
+#include "verdigrove/level05/scenes/Level05Scene10.h"
 
 namespace verdigrove::level05 {
 
@@ -89,6 +90,7 @@ const core::SceneTable& Level05::sceneTable() {
         {2, core::SceneTable::of<scenes::Level05Scene02>()},
         {3, core::SceneTable::of<scenes::Level05Scene03>()},
         {9, core::SceneTable::of<scenes::Level05Scene09>()},
+        {10, core::SceneTable::of<scenes::Level05Scene10>()},
     };
     return table;
 }
