@@ -424,24 +424,32 @@ TEST_F(Level05Scene10Test, PlanetThreesSheepSeedAndTheCard) {
     ASSERT_TRUE(tickUntil([&] { return !child("vesmir2.p3.pohyb.pecka")->visible(); }, 80));
 }
 
-// The eighth seed taken elsewhere withdrew this one: the planet neither reveals nor offers it, and the
-// count of seeds stays at eight.
+// The eighth seed taken elsewhere (here, as the level counts it: its record and `peckaDelete`) withdraws
+// this one before the reveal: the planet neither reveals nor offers it, and no ninth seed is counted.
 TEST_F(Level05Scene10Test, AWithdrawnSeedIsNotRevealed) {
     ASSERT_TRUE(resumeWith([](Records& r) {
         farSide(r);
-        seeds(r, {{4, 10}, {6, 20}, {7, 10}, {9, 10}, {12, 10}, {22, 10}, {23, 10}, {27, 10}});
-        r.at(10)["pecka"] = Level05Model::WITHDRAWN;
+        seeds(r, {{4, 10}, {6, 20}, {7, 10}, {9, 10}, {12, 10}, {22, 10}, {23, 10}});
         r.at(10)["planetka3"] = 10;
     }));
     ASSERT_TRUE(farRest());
+    auto level05 = std::dynamic_pointer_cast<Level05>(level());
+    record(27)["pecka"] = Level05Model::HELD;
+    level05->peckaDelete();
+    ASSERT_EQ(record(10)["pecka"].toInt(), Level05Model::WITHDRAWN);
     tapPlanet(3);
     EXPECT_EQ(record(10)["planetka3"].toInt(), 11);
+    EXPECT_NE(playing(10), "10khaki_diamant");
     tick(30);
     EXPECT_FALSE(child("vesmir2.p3.pohyb.pecka")->visible());
     EXPECT_EQ(record(10)["pecka"].toInt(), Level05Model::WITHDRAWN);
-    EXPECT_EQ(std::dynamic_pointer_cast<Level05>(level())->getPeckaNumber(true), 7) << "no ninth seed";
+    EXPECT_EQ(level05->getPeckaNumber(true), 7) << "seven carried, no ninth seed";
     tapPlanet(3);
     EXPECT_EQ(record(10)["planetka3"].toInt(), 12) << "the sheep go on";
+    // Taken before the reveal on an earlier visit: hidden as well.
+    arrive(10, 10, 0, [](Records& r) { r.at(10)["pecka"] = Level05Model::HELD; });
+    tick(3);
+    EXPECT_FALSE(child("vesmir2.p3.pohyb.pecka")->visible());
 }
 
 TEST_F(Level05Scene10Test, PlanetFivesChaseSwellsUnderTheFingerAndItsFadesEndWithTheScene) {
@@ -465,6 +473,31 @@ TEST_F(Level05Scene10Test, PlanetFivesChaseSwellsUnderTheFingerAndItsFadesEndWit
     EXPECT_GT(chase->schedule().pendingTweens(), 0);
     arrive(3, 10);
     EXPECT_EQ(chase->schedule().pendingTweens(), 0);
+}
+
+// Entered with the chase reached, the loop runs silent; a finger over the planet swells it, and one
+// that leaves and comes back within 1.5 s keeps it at full volume (the leave's fade is dropped).
+TEST_F(Level05Scene10Test, PlanetFivesChaseOnALaterVisitAndAFingerComingBack) {
+    ASSERT_TRUE(resumeWith([](Records& r) {
+        farSide(r);
+        r.at(10)["planetka5"] = Scene10Planetka5::CHASE;
+    }));
+    ASSERT_TRUE(farRest());
+    EXPECT_EQ(playing(15), "10cervena_honicka");
+    EXPECT_DOUBLE_EQ(sounds()->getVolume(15), 0);
+    const auto p = centre("vesmir2.p5.pohyb.planetka.button");
+    touchBegin(10, 10);
+    tick();
+    touchMove(p.x, p.y);
+    tick(20);
+    EXPECT_DOUBLE_EQ(sounds()->getVolume(15), 1);
+    touchMove(10, 10);
+    tick(10);
+    touchMove(p.x, p.y);
+    tick(200);
+    EXPECT_DOUBLE_EQ(sounds()->getVolume(15), 1);
+    touchEnd(p.x, p.y);
+    ASSERT_TRUE(tickUntil([&] { return sounds()->getVolume(15) == 0; }, 200)) << "lifted: it dies away";
 }
 
 TEST_F(Level05Scene10Test, AnExitHidesThePlanetsTapsAndWalksToItsScene) {
