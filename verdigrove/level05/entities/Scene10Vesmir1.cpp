@@ -30,7 +30,44 @@ struct Vesmir1Shake {
     const char* x;
 };
 
+// The stuck planets' press handlers, 1 … 6.
+using Vesmir1Handler = platform::Callback (*)(Scene10Vesmir1*);
+const std::vector<Vesmir1Handler>& vesmir1Handlers() {
+    static const std::vector<Vesmir1Handler> handlers{
+        [](Scene10Vesmir1* v) { return platform::callback(v, &Scene10Vesmir1::vyprosteni1Handler); },
+        [](Scene10Vesmir1* v) { return platform::callback(v, &Scene10Vesmir1::vyprosteni2Handler); },
+        [](Scene10Vesmir1* v) { return platform::callback(v, &Scene10Vesmir1::vyprosteni3Handler); },
+        [](Scene10Vesmir1* v) { return platform::callback(v, &Scene10Vesmir1::vyprosteni4Handler); },
+        [](Scene10Vesmir1* v) { return platform::callback(v, &Scene10Vesmir1::vyprosteni5Handler); },
+        [](Scene10Vesmir1* v) { return platform::callback(v, &Scene10Vesmir1::vyprosteni6Handler); }};
+    return handlers;
+}
+
 }  // namespace
+
+void Scene10Vesmir1::vyprosteni1Handler() {
+    press(1);
+}
+
+void Scene10Vesmir1::vyprosteni2Handler() {
+    press(2);
+}
+
+void Scene10Vesmir1::vyprosteni3Handler() {
+    press(3);
+}
+
+void Scene10Vesmir1::vyprosteni4Handler() {
+    press(4);
+}
+
+void Scene10Vesmir1::vyprosteni5Handler() {
+    press(5);
+}
+
+void Scene10Vesmir1::vyprosteni6Handler() {
+    press(6);
+}
 
 const std::vector<Scene10Vesmir1::Window>& Scene10Vesmir1::windows() {
     static const std::vector<Window> table{{-45, 40, false}, {-15, 60, false},  {30, 150, false},
@@ -74,7 +111,7 @@ void Scene10Vesmir1::movieSetHandler() {
         clip(platform::cat("vyprosteni", k))->stop();
         if (record()[platform::cat("nadorPlanetka", k)].toNumber() == 0) {
             clip(platform::cat("nador.p", k))->setVisible(false);
-            aDown(platform::cat("vyprosteni", k), [this, k] { press(k); });
+            aDown(platform::cat("vyprosteni", k), vesmir1Handlers()[size_t(k - 1)](this));
         } else {
             clip(platform::cat("vyprosteni", k))->setVisible(false);
             ++c;

@@ -50,6 +50,12 @@ class Scene10Vesmir1 : public core::entities::Entity {
     // Handlers, public for the tests.
     void vyprosteniHandler(int index);
     void upHandler();
+    void vyprosteni1Handler();
+    void vyprosteni2Handler();
+    void vyprosteni3Handler();
+    void vyprosteni4Handler();
+    void vyprosteni5Handler();
+    void vyprosteni6Handler();
 
   protected:
     void enterSceneHandler() override;
