@@ -11,7 +11,7 @@ namespace verdigrove::level05::entities {
 
 namespace {
 
-using Act = Scene10Planetka::Act;
+using PlanetkaAct = Scene10Planetka::Act;
 
 const std::vector<Scene10Planetka::Design>& planetkaDesigns() {
     static const std::vector<Scene10Planetka::Design> designs{
@@ -21,10 +21,10 @@ const std::vector<Scene10Planetka::Design>& planetkaDesigns() {
          {"button"},
          {{0, "10zelena_klik1", 9, false}, {3, "10zelena_klik1", 9, false}, {1, "10zelena_klik2", 9, false}},
          {-1, "10zelena_klik3", 9, true},
-         {{nullptr, Act::Park, 3, true, true},
-          {"stop1", Act::Park, 1, false, true},
-          {"stop2", Act::Park, 2, false, true},
-          {"gotoStart", Act::BackTo}},
+         {{nullptr, PlanetkaAct::Park, 3, true, true},
+          {"stop1", PlanetkaAct::Park, 1, false, true},
+          {"stop2", PlanetkaAct::Park, 2, false, true},
+          {"gotoStart", PlanetkaAct::BackTo}},
          {{0, nullptr}, {3, nullptr}, {1, "stop1"}, {2, "stop2"}}},
         {2,
          "vesmir2.p2.pohyb",
@@ -32,9 +32,9 @@ const std::vector<Scene10Planetka::Design>& planetkaDesigns() {
          {"button1", "button2"},
          {{0, "10modra2_klik1", 8, false}, {1, "10modra2_klik2", 8, false}},
          {-1, "10modra2_klik3", 8, true},
-         {{"stop1", Act::Park, 1},
-          {"stop2", Act::Park, 2, true, true},
-          {"end", Act::BackTo, 0, false, false, "stop2"}},
+         {{"stop1", PlanetkaAct::Park, 1},
+          {"stop2", PlanetkaAct::Park, 2, true, true},
+          {"end", PlanetkaAct::BackTo, 0, false, false, "stop2"}},
          {{0, nullptr}, {1, "stop1"}, {2, "stop2"}}},
         {3,
          "vesmir2.p3.pohyb",
@@ -50,9 +50,9 @@ const std::vector<Scene10Planetka::Design>& planetkaDesigns() {
          {"button"},
          {{0, "10fialova_klik1", 13, false}, {1, "10fialova_klik2", 13, false}},
          {-1, "10fialova_klik3", 13, true},
-         {{"stop1", Act::Park, 1},
-          {"stop2", Act::Park, 2, true, true},
-          {"end", Act::BackTo, 0, false, false, "stop2"}},
+         {{"stop1", PlanetkaAct::Park, 1},
+          {"stop2", PlanetkaAct::Park, 2, true, true},
+          {"end", PlanetkaAct::BackTo, 0, false, false, "stop2"}},
          {{0, nullptr}, {1, "stop1"}, {2, "stop2"}}},
         {5,
          "vesmir2.p5.pohyb.planetka",
@@ -60,11 +60,11 @@ const std::vector<Scene10Planetka::Design>& planetkaDesigns() {
          {"button"},
          {{0, "10cervena_klik1", 15, false}, {1, nullptr, 15, false}, {2, "10cervena_trpaslik", 15, true}},
          {-1, nullptr, 15, false},
-         {{"stop1", Act::Park, 1},
-          {"stop2", Act::Park, 2, true},
-          {"pejsek", Act::Sound, 0, false, false, nullptr, "10cervena_pejsek", 7},
-          {"raketa", Act::Sound, 0, false, false, nullptr, "10cervena_klik2", 15},
-          {"end", Act::Chase}},
+         {{"stop1", PlanetkaAct::Park, 1},
+          {"stop2", PlanetkaAct::Park, 2, true},
+          {"pejsek", PlanetkaAct::Sound, 0, false, false, nullptr, "10cervena_pejsek", 7},
+          {"raketa", PlanetkaAct::Sound, 0, false, false, nullptr, "10cervena_klik2", 15},
+          {"end", PlanetkaAct::Chase}},
          {{0, nullptr}, {1, "stop1"}, {2, "stop2"}, {3, "end"}}},
         {6,
          "vesmir2.p6.pohyb",
@@ -72,9 +72,9 @@ const std::vector<Scene10Planetka::Design>& planetkaDesigns() {
          {"button1", "button2"},
          {{0, "10modra1_prvni_klik", 14, false}, {1, "10modra1_dalsi_klik", 14, false}},
          {-1, "10modra1_dalsi_klik", 14, false},
-         {{"stop1", Act::Park, 1, false, true},
-          {"stop2", Act::Park, 2, true, true},
-          {"gotostop1", Act::ReplayInto, 0, false, false, "stop1"}},
+         {{"stop1", PlanetkaAct::Park, 1, false, true},
+          {"stop2", PlanetkaAct::Park, 2, true, true},
+          {"gotostop1", PlanetkaAct::ReplayInto, 0, false, false, "stop1"}},
          {{0, nullptr}, {1, "stop1"}, {2, "stop2"}}},
     };
     return designs;
@@ -212,22 +212,22 @@ void Scene10Planetka::movieFrameHandler(platform::Event* event) {
         for (const auto& row : design_.rows) {
             if (row.label ? !atLabel(row.label) : currentFrame() != 1) continue;
             switch (row.act) {
-                case Act::Park:
+                case PlanetkaAct::Park:
                     park(row);
                     break;
-                case Act::BackTo:
+                case PlanetkaAct::BackTo:
                     if (row.target)
                         standAt(row.target);
                     else
                         standAt(1);
                     break;
-                case Act::ReplayInto:
+                case PlanetkaAct::ReplayInto:
                     clipRef().gotoAndPlay(labelFrame(row.target) - 1);
                     break;
-                case Act::Sound:
+                case PlanetkaAct::Sound:
                     Level05SoundManager::instance()->playSound(row.sound, row.channel, 0, 0);
                     break;
-                case Act::Chase:
+                case PlanetkaAct::Chase:
                     chase();
                     break;
             }
