@@ -26,6 +26,8 @@
 #include "verdigrove/level05/scenes/Level05Scene06.h"
 #include "verdigrove/level05/scenes/Level05Scene07.h"
 #include "verdigrove/level05/scenes/Level05Scene08.h"
+#include "verdigrove/level05/scenes/Level05Scene09.h"
+#include "verdigrove/level05/scenes/Level05Scene10.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
 
@@ -99,6 +101,8 @@ const core::SceneTable& Level05::sceneTable() {
         {6, core::SceneTable::of<scenes::Level05Scene06>()},
         {7, core::SceneTable::of<scenes::Level05Scene07>()},
         {8, core::SceneTable::of<scenes::Level05Scene08>()},
+        {9, core::SceneTable::of<scenes::Level05Scene09>()},
+        {10, core::SceneTable::of<scenes::Level05Scene10>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
     };

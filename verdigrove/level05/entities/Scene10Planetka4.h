@@ -1,0 +1,14 @@
+#pragma once
+
+#include "verdigrove/level05/entities/Scene10Planetka.h"
+
+namespace verdigrove::level05::entities {
+
+// Planet 4 of scene 10's far side: the shared pattern with its row of the planets' table.
+class Scene10Planetka4 : public Scene10Planetka {
+  public:
+    Scene10Planetka4();
+    ~Scene10Planetka4() override;
+};
+
+}  // namespace verdigrove::level05::entities
