@@ -281,13 +281,15 @@ TEST_F(Level05Scene05Test, TheShotChangesSceneAndSavesOnce) {
     ASSERT_TRUE(resumeWith(1, Level05Model::USED, 1));
     ASSERT_TRUE(restsAt(Level05Scene05::AT_CANNON));
     tapOn("deloButton");
+    // The clearing reads exit id 1 on its arrival (its shot) and clears it when the shot lands.
+    ASSERT_TRUE(tickUntil([&] { return !sceneChanges(log).empty(); }, 200));
+    EXPECT_EQ(record(0)["exitId"], Value(1));
+    EXPECT_EQ(record(0)["previousSceneId"], Value(5));
     tick(200);
     EXPECT_EQ(sceneChanges(log), std::vector<std::string>{"4"});
     EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "saveAutoSlot"), 1);
     EXPECT_FALSE(log.contains("changeScene ignored"));
     EXPECT_FALSE(log.contains("Uncaught error"));
-    EXPECT_EQ(record(0)["exitId"], Value(1));
-    EXPECT_EQ(record(0)["previousSceneId"], Value(5));
 }
 
 // A tap on the cannon at the crossroads walks the party there first: with the gunner inside it fires
