@@ -34,6 +34,12 @@ void scene13Write(const std::string& line) {
     pellvar::utils::Console::getInstance()->write(line);
 }
 
+// The sun's scale as the display keeps it (a whole thousandth), so that steps of 0.1 and 0.05 land
+// on 0.6 and stop the shrinking there.
+double scene13Scale(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
 Cond scene13Always() {
     return {};
 }
@@ -208,7 +214,7 @@ void Level05Scene13::enterSceneHandler(bool moveToNextFrame) {
 void Level05Scene13::buildNodes() {
     nodes.assign(NODES, Node{});
     for (int i = 0; i < NODES; ++i) {
-        auto marker = clip(cat("n", i));
+        auto marker = clip<platform::DisplayObject>(cat("n", i));
         nodes[size_t(i)] = {marker->x(), marker->y(), i - 1, false};
     }
     for (const auto& [node, previous] : links())
@@ -439,7 +445,7 @@ void Level05Scene13::cervPohyb() {
     }
     // No catch on the way home: the pieces home are under way, a second way home would fight them.
     if (cervChytil || vyhra || cervFast) return;
-    auto hit = clip("hlava.hit");
+    auto hit = clip<platform::DisplayObject>("hlava.hit");
     if (hit->hitTestObject(*clip("hvezdaButton"))) chytiHandler();
 }
 
@@ -591,7 +597,7 @@ void Level05Scene13::slunceTahani() {
     auto slunce = clip("slunce");
     if (cervChytil) {
         if (slunce->scaleX() < 1) {
-            slunce->setScaleY(slunce->scaleX() + 0.1);
+            slunce->setScaleY(scene13Scale(slunce->scaleX() + 0.1));
             slunce->setScaleX(slunce->scaleY());
         }
         return;
@@ -602,7 +608,7 @@ void Level05Scene13::slunceTahani() {
     double toY = std::nan("");
     if (sDistance > REACH) {
         if (MIN_SCALE < slunce->scaleX()) {
-            slunce->setScaleX(slunce->scaleX() - 0.1);
+            slunce->setScaleX(scene13Scale(slunce->scaleX() - 0.1));
             slunce->setScaleY(slunce->scaleX());
         }
     } else {
@@ -629,7 +635,7 @@ void Level05Scene13::slunceTahani() {
             }
             if (wall(slunceX + toX, slunceY + toY)) {
                 if (MIN_SCALE < slunce->scaleX()) {
-                    slunce->setScaleX(slunce->scaleX() - 0.05);
+                    slunce->setScaleX(scene13Scale(slunce->scaleX() - 0.05));
                     slunce->setScaleY(slunce->scaleX());
                 }
             } else {
@@ -637,7 +643,7 @@ void Level05Scene13::slunceTahani() {
                 slunce->setY(slunce->y() + toY);
                 slunce->setRotation(slunce->rotation() + toX + toY);
                 if (slunce->scaleX() < 1) {
-                    slunce->setScaleX(slunce->scaleX() + 0.05);
+                    slunce->setScaleX(scene13Scale(slunce->scaleX() + 0.05));
                     slunce->setScaleY(slunce->scaleX());
                 }
             }
@@ -651,7 +657,7 @@ void Level05Scene13::slunceTahani() {
     if (std::abs(toX + toY) < 1 || vyhra) volume = 0;
     sounds()->setVolume(MOVING_CHANNEL, volume);
     sounds()->setVolume(STANDING_CHANNEL, 1 - volume);
-    if (button->hitTestObject(*clip("n176"))) winSlunce();
+    if (button->hitTestObject(*clip<platform::DisplayObject>("n176"))) winSlunce();
 }
 
 void Level05Scene13::winSlunce() {

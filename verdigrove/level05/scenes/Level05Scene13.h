@@ -147,12 +147,12 @@ class Level05Scene13 : public Level05Scene {
 
     void beginSlunceHandler();
     void slunceTahani();
+    // The point of `bezierPoints` that `progress` (0 … 1) has reached; the lower one on a boundary.
+    int findSegment(double progress) const;
 
   private:
     void buildNodes();
     void moveHead(double time, std::vector<Node> points);
-    // The point of `bezierPoints` that `progress` (0 … 1) has reached; the lower one on a boundary.
-    int findSegment(double progress) const;
     void caughtHandler();
     void mazeEndHandler();
     void zajede();
