@@ -1,7 +1,7 @@
 // One frame of level 5's scene 13, the chase maze, in a game resumed there and mid-chase: the finger
 // sweeps the bottom row so the sun steers two passes a frame with their wall tests (sliding along
-// the row's walls), the caterpillar's head ends a piece of its way in every measured frame, so the
-// frame holds a decision with its 33 region tests and the start of the next curved piece, and the
+// the row's walls), the caterpillar's head ends a leg of its way in every measured frame, so the
+// frame holds a decision with its 33 region tests and the start of the next curved leg, and the
 // five segments follow the head. The head is put back on its way near the burrow before it comes
 // near the sun (outside the measured time). The 26 lanterns run with the finger.
 // Target: a frame in under 0.2 ms.
@@ -68,7 +68,7 @@ class ChaseWorld
         for (int i = 0; i < 400 && !scene->isMoving; ++i)
             player.tick();
     }
-    // Seven units a frame along the row and back; the head's piece at its end.
+    // Seven units a frame along the row and back; the head's leg at its end.
     void prepareFrame() {
         ++moves;
         const int span = int(TO - FROM) / 7;

@@ -175,7 +175,7 @@ TEST_F(Level05Scene13Test, TheRouteRowsChooseByRegionAndLastState) {
 
 TEST_F(Level05Scene13Test, StatesWithoutARowRepeatRestOrReport) {
     ASSERT_TRUE(standing());
-    // State 2 with the sun behind the head runs the piece through 1 and 2 again.
+    // State 2 with the sun behind the head runs the leg through 1 and 2 again.
     chaseAt(0, 0, 7);
     maze()->decideNextPath();
     maze()->sluncePath = 1;
@@ -227,9 +227,9 @@ TEST_F(Level05Scene13Test, TheCatchSearchTakesTheLowerPointOnABoundary) {
     }
 }
 
-// A catch halfway through the piece 20 … 24 crawls home from node 22 in five pieces, 20 points at
+// A catch halfway through the leg 20 … 24 crawls home from node 22 in five legs, 20 points at
 // 0.15 s each, then the game resets.
-TEST_F(Level05Scene13Test, TheWayHomeRunsItsPiecesInTurnAndResets) {
+TEST_F(Level05Scene13Test, TheWayHomeRunsItsLegsInTurnAndResets) {
     ASSERT_TRUE(standing());
     chaseAt(19, 18, 7);
     maze()->decideNextPath();

@@ -392,7 +392,7 @@ void Level05Scene13::decideNextPath() {
     }
     if (!taken) {
         if (currentPath == 2) {
-            // Standing at node 2 with the sun behind it: the same piece again.
+            // Standing at node 2 with the sun behind it: the same leg again.
             moveHead(goTime, bezierPoints);
             return;
         }
@@ -443,7 +443,7 @@ void Level05Scene13::cervPohyb() {
         const auto& before = *parts[n - 1];
         c.setRotation(std::trunc(std::atan2(before.y() - c.y(), before.x() - c.x()) * 57.29577));
     }
-    // No catch on the way home: the pieces home are under way, a second way home would fight them.
+    // No catch on the way home: the legs home are under way, a second way home would fight them.
     if (cervChytil || vyhra || cervFast) return;
     auto hit = clip<platform::DisplayObject>("hlava.hit");
     if (hit->hitTestObject(*clip("hvezdaButton"))) chytiHandler();
@@ -489,32 +489,32 @@ void Level05Scene13::caughtHandler() {
 void Level05Scene13::cervBackPath() {
     cervFast = true;
     scene13Write(cat("cervBackPath currentPath:", currentPath));
-    // A way home replaces one still under way, so that only one set of pieces moves the head.
+    // A way home replaces one still under way, so that only one set of legs moves the head.
     for (const auto& tween : backTweens)
         tween->kill();
     backTweens.clear();
-    std::vector<std::vector<Node>> pieces;
+    std::vector<std::vector<Node>> legs;
     if (foundSegment >= 0 && size_t(foundSegment) < bezierPoints.size()) {
         size_t i = 0;
         Node node = bezierPoints[size_t(foundSegment)];
         while (node.previous != -1) {
-            if (pieces.size() <= i) pieces.emplace_back();
+            if (legs.size() <= i) legs.emplace_back();
             const Node& back = nodes[size_t(node.previous)];
-            pieces[i].push_back(back);
+            legs[i].push_back(back);
             scene13Write(cat("cervBackPath backArray:", back.previous));
             if (node.segment) ++i;
             node = back;
         }
     }
-    scene13Write(cat("segments:", pieces.size()));
-    if (pieces.empty()) {
+    scene13Write(cat("segments:", legs.size()));
+    if (legs.empty()) {
         resetGame();
         return;
     }
     double delay = 0;
     auto hlava = clip("hlava");
-    for (size_t p = 0; p < pieces.size(); ++p) {
-        bezierPoints = pieces[p];
+    for (size_t p = 0; p < legs.size(); ++p) {
+        bezierPoints = legs[p];
         scene13Write(cat("segment number:", p, " / length:", bezierPoints.size()));
         goTime = double(bezierPoints.size()) * HOME_TIME;
         std::vector<platform::Point> through;
@@ -522,7 +522,7 @@ void Level05Scene13::cervBackPath() {
             through.push_back({node.x, node.y});
         auto vars =
             TweenVars().ease(platform::Linear::easeNone).bezierThrough(through).orientToBezier().delay(delay);
-        if (p + 1 == pieces.size()) vars.onComplete(platform::callback(this, &Level05Scene13::resetGame));
+        if (p + 1 == legs.size()) vars.onComplete(platform::callback(this, &Level05Scene13::resetGame));
         cervTween = tweenTo(hlava, goTime, vars);
         backTweens.push_back(cervTween);
         delay += goTime;

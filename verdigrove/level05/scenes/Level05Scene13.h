@@ -61,7 +61,7 @@ class Level05Scene13 : public Level05Scene {
     static constexpr int EFFECT_CHANNEL = 14;
 
     // A node of the network: its marker's position, its neighbour one step nearer home (-1 at home)
-    // and whether the way home is cut into a new piece after it.
+    // and whether the way home is cut into a new leg after it.
     struct Node {
         double x = 0;
         double y = 0;
@@ -93,7 +93,7 @@ class Level05Scene13 : public Level05Scene {
         Then then = Then::Nothing;
     };
 
-    // The nodes whose neighbour home is not the node before them, and those that end a piece of
+    // The nodes whose neighbour home is not the node before them, and those that end a leg of
     // the way home.
     static const std::vector<std::pair<int, int>>& links();
     static const std::vector<int>& segmentNodes();
@@ -126,7 +126,7 @@ class Level05Scene13 : public Level05Scene {
     int foundSegment = 0;
     double goTimeMultiplier = 0;
     bool enterFrameTahani = false;
-    // The pieces of the way home under way (all made at once, each waiting for its turn).
+    // The legs of the way home under way (all made at once, each waiting for its turn).
     std::vector<std::shared_ptr<platform::Tween>> backTweens;
 
   protected:
