@@ -28,6 +28,7 @@
 #include "verdigrove/level05/scenes/Level05Scene08.h"
 #include "verdigrove/level05/scenes/Level05Scene09.h"
 #include "verdigrove/level05/scenes/Level05Scene10.h"
+#include "verdigrove/level05/scenes/Level05Scene13.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
 
@@ -103,6 +104,7 @@ const core::SceneTable& Level05::sceneTable() {
         {8, core::SceneTable::of<scenes::Level05Scene08>()},
         {9, core::SceneTable::of<scenes::Level05Scene09>()},
         {10, core::SceneTable::of<scenes::Level05Scene10>()},
+        {13, core::SceneTable::of<scenes::Level05Scene13>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
     };
