@@ -21,6 +21,7 @@
 #include "verdigrove/level05/scenes/Level05Scene01.h"
 #include "verdigrove/level05/scenes/Level05Scene02.h"
 #include "verdigrove/level05/scenes/Level05Scene03.h"
+#include "verdigrove/level05/scenes/Level05Scene11.h"
 
 namespace verdigrove::level05 {
 
@@ -87,6 +88,7 @@ const core::SceneTable& Level05::sceneTable() {
         {1, core::SceneTable::of<scenes::Level05Scene01>()},
         {2, core::SceneTable::of<scenes::Level05Scene02>()},
         {3, core::SceneTable::of<scenes::Level05Scene03>()},
+        {11, core::SceneTable::of<scenes::Level05Scene11>()},
     };
     return table;
 }
