@@ -22,6 +22,7 @@
 #include "verdigrove/level05/scenes/Level05Scene02.h"
 #include "verdigrove/level05/scenes/Level05Scene03.h"
 #include "verdigrove/level05/scenes/Level05Scene11.h"
+#include "verdigrove/level05/scenes/Level05Scene12.h"
 
 namespace verdigrove::level05 {
 
@@ -89,6 +90,7 @@ const core::SceneTable& Level05::sceneTable() {
         {2, core::SceneTable::of<scenes::Level05Scene02>()},
         {3, core::SceneTable::of<scenes::Level05Scene03>()},
         {11, core::SceneTable::of<scenes::Level05Scene11>()},
+        {12, core::SceneTable::of<scenes::Level05Scene12>()},
     };
     return table;
 }
