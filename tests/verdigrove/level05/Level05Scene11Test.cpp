@@ -252,6 +252,21 @@ TEST_F(Level05Scene11Test, TheExitToTheCrossroadsFadesTheBedAndTheOneOnKeepsIt) 
     EXPECT_EQ(level()->heldChanges.front(), std::make_pair(12, 0));
 }
 
+// On to the second maze the bed runs on; back to the crossroads it fades out.
+TEST_F(Level05Scene11Test, TheBedRunsOnIntoTheSecondMazeAndFadesOnTheWayOut) {
+    ASSERT_TRUE(resumeAt(7));
+    tapOn("button12");
+    ASSERT_TRUE(
+        tickUntil([&] { return level()->currentScene->className() == "Level05Scene12" && entered(); }, 300));
+    EXPECT_EQ(playing(Level05Scene11::BED_CHANNEL), "11podklad");
+    EXPECT_DOUBLE_EQ(sounds()->getVolume(Level05Scene11::BED_CHANNEL), 1);
+    endLevel();
+    ASSERT_TRUE(resumeAt(0));
+    tapOn("button7");
+    ASSERT_TRUE(tickUntil([&] { return record(0)["currentSceneId"].toInt() == 7; }, 200));
+    ASSERT_TRUE(tickUntil([&] { return playing(Level05Scene11::BED_CHANNEL).empty(); }, 120));
+}
+
 // A clip the movie lacks is left out of the drift; the others float on.
 TEST_F(Level05Scene11Test, AMissingFloatingClipIsSkipped) {
     class Probe : public Level05Scene11 {

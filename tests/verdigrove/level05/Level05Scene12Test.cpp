@@ -15,6 +15,7 @@
 #include "verdigrove/level05/entities/Scene12Malinovec5.h"
 #include "verdigrove/level05/entities/Scene12Malinovec6.h"
 #include "verdigrove/level05/entities/Scene12Malinovec8.h"
+#include "verdigrove/level05/scenes/Level05Scene11.h"
 #include "verdigrove/level05/scenes/Level05Scene12.h"
 
 namespace verdigrove::level05::testing {
@@ -310,6 +311,26 @@ TEST_F(Level05Scene12Test, LeavingEndsABushsSpringBack) {
     level()->changeScene(11, 0);
     tick(40);
     EXPECT_FALSE(platform::TweenMax::isTweening(bush));
+}
+
+// Leaving before a bush's movement sound: the sound ends with the scene.
+TEST_F(Level05Scene12Test, LeavingEndsAPendingMovementSound) {
+    ASSERT_TRUE(resumeAt(0));
+    tapOn("m7_1.button");
+    level()->changeScene(11, 0);
+    tick(40);
+    EXPECT_NE(playing(entities::CellsBush::MOVE_CHANNEL), "11pohybujeme_stredni");
+}
+
+// The first cell's exit walks back to the first maze, which lands the party in its cell 7 with the bed
+// running on.
+TEST_F(Level05Scene12Test, TheFirstCellLeadsBackToCellSevenOfTheFirstMaze) {
+    ASSERT_TRUE(resumeAt(0));
+    tapOn("button11");
+    ASSERT_TRUE(tickUntil([&] { return scene<scenes::Level05Scene11>() != nullptr && entered(); }, 300));
+    ASSERT_TRUE(tickUntil([&] { return scene<scenes::Level05Scene11>()->restPoint() == 7; }, 300));
+    EXPECT_EQ(record(0)["exitId"].toInt(), 7);
+    EXPECT_EQ(playing(Level05Scene12::BED_CHANNEL), "11podklad");
 }
 
 TEST_F(Level05Scene12Test, TheDriftStepFollowsItsRules) {

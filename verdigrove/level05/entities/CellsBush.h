@@ -48,7 +48,7 @@ class CellsBush : public core::entities::Entity {
         Jump jump;
         // Frames until the movement sound (0: none).
         int sound;
-        // A scene-specific step of the row (0: none).
+        // A step of the scene's own for the row (0: none).
         int effect = 0;
     };
     struct Back {
