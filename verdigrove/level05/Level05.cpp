@@ -28,6 +28,8 @@
 #include "verdigrove/level05/scenes/Level05Scene08.h"
 #include "verdigrove/level05/scenes/Level05Scene09.h"
 #include "verdigrove/level05/scenes/Level05Scene10.h"
+#include "verdigrove/level05/scenes/Level05Scene11.h"
+#include "verdigrove/level05/scenes/Level05Scene12.h"
 #include "verdigrove/level05/scenes/Level05Scene13.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
@@ -104,6 +106,8 @@ const core::SceneTable& Level05::sceneTable() {
         {8, core::SceneTable::of<scenes::Level05Scene08>()},
         {9, core::SceneTable::of<scenes::Level05Scene09>()},
         {10, core::SceneTable::of<scenes::Level05Scene10>()},
+        {11, core::SceneTable::of<scenes::Level05Scene11>()},
+        {12, core::SceneTable::of<scenes::Level05Scene12>()},
         {13, core::SceneTable::of<scenes::Level05Scene13>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
