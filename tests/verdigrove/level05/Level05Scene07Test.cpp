@@ -182,14 +182,17 @@ TEST_F(Level05Scene07Test, EachExitWalksToItsSceneWithTheSwarmEndedAndInputBlock
     }
 }
 
-// The cells are not built yet: the walk there goes back to the menu, the saves kept.
-TEST_F(Level05Scene07Test, TheWayIntoTheCellsGoesBackToTheMenu) {
+// The way into the cells: the walk ends in the first cells maze, entered from here.
+TEST_F(Level05Scene07Test, TheWayIntoTheCellsEntersTheFirstMaze) {
     platform::LogCapture log;
     ASSERT_TRUE(resumeWith());
     ASSERT_TRUE(atRest());
     tapOn("button11");
-    ASSERT_TRUE(tickUntil([&] { return log.contains("Level no scene:"); }, 120));
+    ASSERT_TRUE(tickUntil([&] { return !sceneChanges(log).empty(); }, 120));
+    EXPECT_EQ(sceneChanges(log), std::vector<std::string>{"11"});
     EXPECT_EQ(record(0)["currentSceneId"], Value(11));
+    EXPECT_EQ(record(0)["previousSceneId"], Value(7));
+    EXPECT_FALSE(log.contains("Level no scene:"));
     EXPECT_FALSE(log.contains("Uncaught error"));
 }
 
