@@ -4,10 +4,21 @@
 # The road does not reach the next level yet, so each run ends after FRAMES; all must end in the same
 # state (the cards in their order and the level's state as its model stands), the whole run holding
 # every WANT text, and no error may escape a listener on the way.
-# Usage: road-start.sh VERDIGROVE SOURCE_DIR WORK_DIR LEVEL CUTS FRAMES [WANT...]
+# With --from-scene SCENE:FROM SCRIPT every run plays instead data/scripts/SCRIPT from a game resumed in
+# SCENE (entered from FROM) of a new level, prepared as road-piece.sh prepares it (ROAD_KEYS
+# included), after the intro's play button.
+# Usage: road-start.sh [--from-scene SCENE:FROM SCRIPT] VERDIGROVE SOURCE_DIR WORK_DIR LEVEL CUTS FRAMES
+#                      [WANT...]
 #   CUTS  "L:S=MARKER;L:S=MARKER...": where a first half stops (as --until-scene) and the comment line
 #         of data/scripts/levelN.script where the rest of the road begins
 set -eu
+from_scene=
+road=
+if [ "$1" = --from-scene ]; then
+  from_scene=$2
+  road=$3
+  shift 3
+fi
 game=$1
 src=$2
 work=$3
@@ -15,9 +26,45 @@ level=$4
 cuts=$5
 frames=$6
 shift 6
-script=$src/data/scripts/level$level.script
+script=$src/data/scripts/${road:-level$level.script}
 rm -rf "$work"
 mkdir -p "$work"
+
+# How a run starts: a new level, or the prepared save copied into the run's save dir and the script
+# behind the intro's play button.
+start="--start-level $level"
+play=$script
+if [ -n "$from_scene" ]; then
+  scene=${from_scene%%:*}
+  from=${from_scene#*:}
+  "$game" --frames 2000 --save-dir "$work/prepared" --start-level "$level" --until-scene "$level:1" \
+    > "$work/prepare.log"
+  for save in "$work"/prepared/*.json; do
+    sed -e "s/\"currentSceneId\": 1,/\"currentSceneId\": $scene,/" \
+        -e "s/\"previousSceneId\": 1,/\"previousSceneId\": $from,/" "$save" > "$work/save.tmp"
+    mv "$work/save.tmp" "$save"
+  done
+  grep -q "\"currentSceneId\": $scene," "$work"/prepared/*.json || { echo "no auto slot to resume"; exit 1; }
+  for pair in ${ROAD_KEYS:-}; do
+    key=${pair%%:*}
+    value=${pair#*:}
+    for save in "$work"/prepared/*.json; do
+      sed -e "s/\"$key\": [^,}]*/\"$key\": $value/g" "$save" > "$work/save.tmp"
+      mv "$work/save.tmp" "$save"
+    done
+    grep -q "\"$key\": $value" "$work"/prepared/*.json || { echo "no key $key in the save"; exit 1; }
+  done
+  start=
+  play=$work/prepared.script
+  {
+    echo "then @/continueButton +40 tap @/continueButton"
+    sed "s|^include \([^/]\)|include $src/data/scripts/\1|" "$script"
+  } > "$play"
+fi
+saves() {  # dir: a run's save dir, with the prepared save when there is one
+  mkdir -p "$1"
+  if [ -n "$from_scene" ]; then cp "$work"/prepared/*.json "$1"/; fi
+}
 
 report() {  # log: the cards and the level's state
   grep -E "^RUN (cards|level $level state)" "$1"
@@ -29,8 +76,9 @@ escaped() {  # logs...: errors that escaped a listener
   fi
 }
 
-"$game" --frames "$frames" --console --save-dir "$work/full" --script "$script" --start-level "$level" \
-  > "$work/full.log"
+saves "$work/full"
+# shellcheck disable=SC2086
+"$game" --frames "$frames" --console --save-dir "$work/full" --script "$play" $start > "$work/full.log"
 escaped "$work/full.log"
 full=$(report "$work/full.log")
 for want in "$@"; do
@@ -44,8 +92,10 @@ echo "$cuts" | tr ';' '\n' | while IFS= read -r pair; do
   cut=${pair%%=*}
   marker=${pair#*=}
   half=$work/half-$(echo "$cut" | tr ':' '-')
-  "$game" --frames "$frames" --console --save-dir "$half" --script "$script" --start-level "$level" \
-    --until-scene "$cut" > "$half.log"
+  saves "$half"
+  # shellcheck disable=SC2086
+  "$game" --frames "$frames" --console --save-dir "$half" --script "$play" $start --until-scene "$cut" \
+    > "$half.log"
   grep -q "^RUN scene $cut reached" "$half.log" || { echo "first half: scene $cut was never reached"; exit 1; }
   {
     echo "then @/continueButton +40 tap @/continueButton"
