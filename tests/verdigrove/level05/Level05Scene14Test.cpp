@@ -185,6 +185,25 @@ TEST_F(Level05Scene14Test, EachMushroomSingsItsSoundAndComesBackToRestAtItsFrame
     EXPECT_EQ(Scene14Tykve::mushrooms()[3].restFrame, 250);
 }
 
+// Mushroom 1's own clip comes back to rest while mushroom 2 sings: nothing is armed before that song
+// ends.
+TEST_F(Level05Scene14Test, AMushroomComingToRestDuringAnotherSongArmsNothing) {
+    ASSERT_TRUE(resumeWith());
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(sing(1));
+    ASSERT_TRUE(songOver());
+    ASSERT_TRUE(tickUntil([&] { return mushroomFrame(1) >= 290; }, 400));
+    ASSERT_TRUE(sing(2));
+    ASSERT_TRUE(tickUntil([&] { return mushroomFrame(1) == 1; }, 20));
+    tick();
+    EXPECT_NE(groupFrame(), 1) << "the second song plays on";
+    EXPECT_FALSE(crossing()->travelButtonsAllowed());
+    EXPECT_TRUE(exitsHidden());
+    ASSERT_TRUE(songOver());
+    tick();
+    EXPECT_TRUE(exitsOpen());
+}
+
 // The card needs scene 8's creature seen and one song here: the first song after both gives it, once.
 TEST_F(Level05Scene14Test, TheCardNosal5ComesWithTheFirstSongOnceTheCreatureOfScene8IsSeen) {
     struct Case {
@@ -249,6 +268,7 @@ TEST_F(Level05Scene14Test, ASongCutShortByLeavingMarksNothingAndItsSoundFadesOut
     left->removeListeners();
     EXPECT_EQ(left->tykve, nullptr);
     EXPECT_EQ(left->lampa9, nullptr);
+    EXPECT_EQ(left->pylLampion, nullptr) << "the swarm ends with the scene";
     EXPECT_FALSE(tykve->movieFrameExecute);
     tick(10);
     EXPECT_EQ(record(14)["tykvev4"], Value(0));

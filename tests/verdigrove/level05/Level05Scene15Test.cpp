@@ -177,6 +177,20 @@ TEST_F(Level05Scene15Test, LampsThreeFourAndFiveGiveTheCardLampaOnce) {
     EXPECT_EQ(card("cardIndex"), Value(cards + 1));
 }
 
+// A game saved with lamps 3, 4 and 5 lit but without the card: the lamps shown lit run the test on
+// the visit's first frame and give it then.
+TEST_F(Level05Scene15Test, LampsLitEarlierGiveAMissingCardOnTheFirstFrame) {
+    card("lampa") = 0;
+    const int cards = card("cardIndex").toInt();
+    ASSERT_TRUE(resumeWith([](Records& r) {
+        for (const auto& key : Level05Scene15::cardLamps())
+            r.at(15)[key] = 1;
+    }));
+    tick();
+    EXPECT_EQ(card("lampa"), Value(cards + 1));
+    EXPECT_EQ(record(15)["lampa1"], Value(0));
+}
+
 // A lamp still lighting when the scene goes stays unlit; its work ends with the scene.
 TEST_F(Level05Scene15Test, ALampCutShortByLeavingStaysUnlit) {
     platform::LogCapture log;
