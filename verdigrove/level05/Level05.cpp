@@ -31,6 +31,8 @@
 #include "verdigrove/level05/scenes/Level05Scene11.h"
 #include "verdigrove/level05/scenes/Level05Scene12.h"
 #include "verdigrove/level05/scenes/Level05Scene13.h"
+#include "verdigrove/level05/scenes/Level05Scene14.h"
+#include "verdigrove/level05/scenes/Level05Scene15.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
 
@@ -109,6 +111,8 @@ const core::SceneTable& Level05::sceneTable() {
         {11, core::SceneTable::of<scenes::Level05Scene11>()},
         {12, core::SceneTable::of<scenes::Level05Scene12>()},
         {13, core::SceneTable::of<scenes::Level05Scene13>()},
+        {14, core::SceneTable::of<scenes::Level05Scene14>()},
+        {15, core::SceneTable::of<scenes::Level05Scene15>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
     };
