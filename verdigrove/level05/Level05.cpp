@@ -31,6 +31,7 @@
 #include "verdigrove/level05/scenes/Level05Scene11.h"
 #include "verdigrove/level05/scenes/Level05Scene12.h"
 #include "verdigrove/level05/scenes/Level05Scene13.h"
+#include "verdigrove/level05/scenes/Level05Scene16.h"
 #include "verdigrove/level05/scenes/Level05Scene17.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
@@ -110,6 +111,7 @@ const core::SceneTable& Level05::sceneTable() {
         {11, core::SceneTable::of<scenes::Level05Scene11>()},
         {12, core::SceneTable::of<scenes::Level05Scene12>()},
         {13, core::SceneTable::of<scenes::Level05Scene13>()},
+        {16, core::SceneTable::of<scenes::Level05Scene16>()},
         {17, core::SceneTable::of<scenes::Level05Scene17>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},

@@ -91,7 +91,8 @@ TEST_F(Level05Scene17Test, TheReactionAtTheFirstPlaceReturnsThere) {
         SCOPED_TRACE(hotSpot);
         ASSERT_TRUE(resume(17));
         ASSERT_TRUE(standsAt(1));
-        const auto swarm = cyclops()->pylLampion;
+        const auto left = cyclops();
+        const auto swarm = left->pylLampion;
         platform::LogCapture log;
         tapOn(hotSpot);
         EXPECT_FALSE(cyclops()->travelButtonsAllowed());
@@ -135,14 +136,17 @@ TEST_F(Level05Scene17Test, TheHandOverGivesTheFluteAndTheCardOnce) {
         EXPECT_EQ(card("kyklop").toInt(), found == 0 ? index + 1 : found);
         EXPECT_EQ(card("cardIndex").toInt(), found == 0 ? index + 1 : index);
         EXPECT_FALSE(shown("button24"));
-        const std::weak_ptr<entities::PylLampion> swarm = cyclops()->pylLampion;
-        EXPECT_FALSE(swarm.expired());
+        const auto left = cyclops();
+        const auto swarm = left->pylLampion;
+        ASSERT_NE(swarm, nullptr);
         EXPECT_EQ(record(17)["trubka"].toInt(), 0);
         ASSERT_TRUE(tickUntil([&] { return !sceneChanges(log).empty(); }, 100));
         EXPECT_EQ(record(17)["trubka"].toInt(), Level05Scene17::FLUTE_HELD);
         EXPECT_EQ(sceneChanges(log).front(), "24");
+        EXPECT_TRUE(swarm->movieFrameExecute) << "kept through the hand-over";
+        left->removeListeners();
+        EXPECT_FALSE(swarm->movieFrameExecute) << "the swarm is ended with the scene";
         endLevel();
-        EXPECT_TRUE(swarm.expired()) << "the swarm is ended with the scene";
     }
 }
 
