@@ -193,6 +193,23 @@ TEST_F(Level05Scene16Test, TheFeatherTappedWhileWatchingJumpsOnAfter) {
     EXPECT_EQ(playing(14), "16pirko_naskoci");
 }
 
+// The feather watching the poppy head's jump waits at 21 with its jumper armed; when the poppy head
+// walks back past it the feather goes home from 133 and rests, never having ridden.
+TEST_F(Level05Scene16Test, TheWatchingFeatherGoesHomeWithThePoppyHead) {
+    ASSERT_TRUE(resumeWith(0));
+    ASSERT_TRUE(armed());
+    tapJumper(Id::MAKOVICE);
+    ASSERT_TRUE(tickUntil([&] { return frameOfMember(Id::PIRKO) == 21 && !clip("pirko")->isPlaying(); }, 60));
+    EXPECT_EQ(centre()->pirkoAnimation, 0);
+    EXPECT_FALSE(centre()->member(Id::PIRKO).playing);
+    ASSERT_TRUE(tickUntil([&] { return frameOfMember(Id::PIRKO) != 21; }, 100));
+    EXPECT_GE(frameOfMember(Id::PIRKO), 133);
+    EXPECT_LE(frameOfMember(Id::PIRKO), 150);
+    EXPECT_TRUE(tickUntil([&] { return atRest(Id::PIRKO) && atRest(Id::MAKOVICE); }, 100));
+    EXPECT_FALSE(centre()->member(Id::PIRKO).skok);
+    EXPECT_TRUE(tickUntil([&] { return exitsOpen(); }, 2));
+}
+
 // Leaving within 0.6 s of the poppy head's rest: its re-arming never comes; the swarm ends with the
 // scene, and the rides' channels are stopped.
 TEST_F(Level05Scene16Test, LeavingEndsThePendingRearmAndTheSwarm) {
