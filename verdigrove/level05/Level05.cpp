@@ -33,6 +33,8 @@
 #include "verdigrove/level05/scenes/Level05Scene13.h"
 #include "verdigrove/level05/scenes/Level05Scene14.h"
 #include "verdigrove/level05/scenes/Level05Scene15.h"
+#include "verdigrove/level05/scenes/Level05Scene16.h"
+#include "verdigrove/level05/scenes/Level05Scene17.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
 
@@ -113,6 +115,8 @@ const core::SceneTable& Level05::sceneTable() {
         {13, core::SceneTable::of<scenes::Level05Scene13>()},
         {14, core::SceneTable::of<scenes::Level05Scene14>()},
         {15, core::SceneTable::of<scenes::Level05Scene15>()},
+        {16, core::SceneTable::of<scenes::Level05Scene16>()},
+        {17, core::SceneTable::of<scenes::Level05Scene17>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
     };
