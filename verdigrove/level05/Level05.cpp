@@ -33,6 +33,7 @@
 #include "verdigrove/level05/scenes/Level05Scene13.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
+#include "verdigrove/level05/scenes/Level05Scene23.h"
 #include "verdigrove/level05/scenes/Level05Scene24.h"
 
 namespace verdigrove::level05 {
@@ -112,6 +113,7 @@ const core::SceneTable& Level05::sceneTable() {
         {13, core::SceneTable::of<scenes::Level05Scene13>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
+        {23, core::SceneTable::of<scenes::Level05Scene23>()},
         {24, core::SceneTable::of<scenes::Level05Scene24>()},
     };
     return table;
