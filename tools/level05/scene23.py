@@ -105,8 +105,8 @@ def build(m: Movie) -> None:
     predator = t.clip("dravec", 820, 140, frames=PREDATOR_FRAMES, w=100, h=70, fill="#7D4E57")
     predator.stop(1)
     predator.hotspot("button", -50, -35, 100, 70)
-    t.hotspot("kamenButton", 840, 420, 90, 70)
     t.clip("artefakt", 885, 455, w=40, h=40, fill="#FFD23F")
+    t.hotspot("kamenButton", 840, 420, 90, 70)  # over the sun
     seed = t.clip("pecka", 520, 300, art=False)
     seed.clip("pecka", 0, 0, w=24, h=24, fill="#F4A259")
     t.hotspot("peckaButton", 495, 275, 50, 50)

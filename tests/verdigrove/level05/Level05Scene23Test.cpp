@@ -228,13 +228,13 @@ TEST_F(Level05Scene23Test, TheFluteOnTheCreatureOpensTheCave) {
 
 // The predator barks at each tap once its animation is over; only the first tap gives the card.
 TEST_F(Level05Scene23Test, ThePredatorGivesItsCardOnce) {
-    card("cardIndex") = 2;
     ASSERT_TRUE(resumeAt(0, 20));
     ASSERT_TRUE(standing("rozcesti00", 20));
+    const int first = card("cardIndex").toInt() + 1;
     for (int tap = 1; tap <= 2; ++tap) {
         tapOn("dravec.button");
         EXPECT_EQ(playing(12), "23steknuti_4krat");
-        EXPECT_EQ(card("dravec"), Value(3));
+        EXPECT_EQ(card("dravec"), Value(first));
         ASSERT_TRUE(tickUntil([&] { return clip("dravec")->currentFrame() == 1; }, 120));
     }
 }
