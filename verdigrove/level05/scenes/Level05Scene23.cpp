@@ -346,6 +346,8 @@ void Level05Scene23::rope(const std::string& button) {
     for (const auto& candidate : ropes())
         if (button == candidate.button) found = &candidate;
     const Rope& rope = *found;
+    // Tapped on the frame after the party came to rest, the stop's pending repeat must not re-arm it.
+    frameCheck = false;
     for (const auto& name : rope.stopButtons)
         rClick(name, platform::callback(this, handlerOf(name)), true);
     setTravelButtonsAllowed(false);
