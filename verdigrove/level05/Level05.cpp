@@ -37,6 +37,8 @@
 #include "verdigrove/level05/scenes/Level05Scene17.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
+#include "verdigrove/level05/scenes/Level05Scene23.h"
+#include "verdigrove/level05/scenes/Level05Scene24.h"
 
 namespace verdigrove::level05 {
 
@@ -119,6 +121,8 @@ const core::SceneTable& Level05::sceneTable() {
         {17, core::SceneTable::of<scenes::Level05Scene17>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
+        {23, core::SceneTable::of<scenes::Level05Scene23>()},
+        {24, core::SceneTable::of<scenes::Level05Scene24>()},
     };
     return table;
 }
