@@ -33,6 +33,8 @@
 #include "verdigrove/level05/scenes/Level05Scene13.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
+#include "verdigrove/level05/scenes/Level05Scene26.h"
+#include "verdigrove/level05/scenes/Level05Scene27.h"
 
 namespace verdigrove::level05 {
 
@@ -111,6 +113,8 @@ const core::SceneTable& Level05::sceneTable() {
         {13, core::SceneTable::of<scenes::Level05Scene13>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
+        {26, core::SceneTable::of<scenes::Level05Scene26>()},
+        {27, core::SceneTable::of<scenes::Level05Scene27>()},
     };
     return table;
 }
