@@ -1,7 +1,9 @@
 #include "verdigrove/level05/scenes/Level05Scene26.h"
 
+#include "pellvar/utils/Console.h"
 #include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
+#include "platform/values/Text.h"
 #include "verdigrove/core/Level.h"
 #include "verdigrove/core/LevelLoader.h"
 #include "verdigrove/core/PomelinIOS.h"
@@ -9,6 +11,8 @@
 #include "verdigrove/level05/Level05.h"
 
 namespace verdigrove::level05::scenes {
+
+using pellvar::utils::Console;
 
 namespace {
 
@@ -93,8 +97,10 @@ void Level05Scene26::storyEnd() {
     sounds()->setPodkladId(1, 2, 3);
     sounds()->fadeOutMusic(3, STORY_CHANNEL, true);
     if (world["tresnak2"].toNumber() == 1 && world["tresnak3"].toNumber() == 1 &&
-        world["tresnak5"].toNumber() == 1)
+        world["tresnak5"].toNumber() == 1) {
+        Console::getInstance()->write(platform::cat("setAchievements ", ACHIEVEMENT));
         scene26Shell().setAchievements(ACHIEVEMENT);
+    }
 }
 
 void Level05Scene26::fEnter() {
