@@ -39,6 +39,8 @@
 #include "verdigrove/level05/scenes/Level05Scene20.h"
 #include "verdigrove/level05/scenes/Level05Scene23.h"
 #include "verdigrove/level05/scenes/Level05Scene24.h"
+#include "verdigrove/level05/scenes/Level05Scene26.h"
+#include "verdigrove/level05/scenes/Level05Scene27.h"
 
 namespace verdigrove::level05 {
 
@@ -123,6 +125,8 @@ const core::SceneTable& Level05::sceneTable() {
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
         {23, core::SceneTable::of<scenes::Level05Scene23>()},
         {24, core::SceneTable::of<scenes::Level05Scene24>()},
+        {26, core::SceneTable::of<scenes::Level05Scene26>()},
+        {27, core::SceneTable::of<scenes::Level05Scene27>()},
     };
     return table;
 }
