@@ -31,6 +31,7 @@
 #include "verdigrove/level05/scenes/Level05Scene11.h"
 #include "verdigrove/level05/scenes/Level05Scene12.h"
 #include "verdigrove/level05/scenes/Level05Scene13.h"
+#include "verdigrove/level05/scenes/Level05Scene18.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
 
@@ -109,6 +110,7 @@ const core::SceneTable& Level05::sceneTable() {
         {11, core::SceneTable::of<scenes::Level05Scene11>()},
         {12, core::SceneTable::of<scenes::Level05Scene12>()},
         {13, core::SceneTable::of<scenes::Level05Scene13>()},
+        {18, core::SceneTable::of<scenes::Level05Scene18>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
     };
