@@ -34,6 +34,7 @@
 #include "verdigrove/level05/scenes/Level05Scene18.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
+#include "verdigrove/level05/scenes/Level05Scene21.h"
 
 namespace verdigrove::level05 {
 
@@ -113,6 +114,7 @@ const core::SceneTable& Level05::sceneTable() {
         {18, core::SceneTable::of<scenes::Level05Scene18>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
+        {21, core::SceneTable::of<scenes::Level05Scene21>()},
     };
     return table;
 }
