@@ -35,6 +35,7 @@
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
 #include "verdigrove/level05/scenes/Level05Scene21.h"
+#include "verdigrove/level05/scenes/Level05Scene22.h"
 
 namespace verdigrove::level05 {
 
@@ -115,6 +116,7 @@ const core::SceneTable& Level05::sceneTable() {
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
         {21, core::SceneTable::of<scenes::Level05Scene21>()},
+        {22, core::SceneTable::of<scenes::Level05Scene22>()},
     };
     return table;
 }
