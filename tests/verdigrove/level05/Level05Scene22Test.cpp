@@ -125,9 +125,12 @@ TEST_F(Level05Scene22Test, TheSixthShowOffersTheSeedWhileItIsThere) {
         }));
         ASSERT_TRUE(atRest());
         tapOn("button");
-        EXPECT_EQ(shown("peckaButton"), c.pecka == 0);
         if (c.pecka == 0) {
+            EXPECT_TRUE(shown("peckaButton"));
             EXPECT_TRUE(shown("pecka"));
+        } else {
+            tapOn("peckaButton");
+            EXPECT_EQ(record(6)["peckaInventory"], Value(0)) << "nothing to take";
         }
         if (c.take) {
             tapOn("peckaButton");
