@@ -35,8 +35,11 @@
 #include "verdigrove/level05/scenes/Level05Scene15.h"
 #include "verdigrove/level05/scenes/Level05Scene16.h"
 #include "verdigrove/level05/scenes/Level05Scene17.h"
+#include "verdigrove/level05/scenes/Level05Scene18.h"
 #include "verdigrove/level05/scenes/Level05Scene19.h"
 #include "verdigrove/level05/scenes/Level05Scene20.h"
+#include "verdigrove/level05/scenes/Level05Scene21.h"
+#include "verdigrove/level05/scenes/Level05Scene22.h"
 #include "verdigrove/level05/scenes/Level05Scene23.h"
 #include "verdigrove/level05/scenes/Level05Scene24.h"
 #include "verdigrove/level05/scenes/Level05Scene26.h"
@@ -121,8 +124,11 @@ const core::SceneTable& Level05::sceneTable() {
         {15, core::SceneTable::of<scenes::Level05Scene15>()},
         {16, core::SceneTable::of<scenes::Level05Scene16>()},
         {17, core::SceneTable::of<scenes::Level05Scene17>()},
+        {18, core::SceneTable::of<scenes::Level05Scene18>()},
         {19, core::SceneTable::of<scenes::Level05Scene19>()},
         {20, core::SceneTable::of<scenes::Level05Scene20>()},
+        {21, core::SceneTable::of<scenes::Level05Scene21>()},
+        {22, core::SceneTable::of<scenes::Level05Scene22>()},
         {23, core::SceneTable::of<scenes::Level05Scene23>()},
         {24, core::SceneTable::of<scenes::Level05Scene24>()},
         {26, core::SceneTable::of<scenes::Level05Scene26>()},
