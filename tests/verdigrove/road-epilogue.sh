@@ -24,13 +24,8 @@ mkdir -p "$work/saves"
 cards=$(grep -v '^#' "$src/tests/verdigrove/cards-levels-1-to-5.txt" | tr -s ' ' '\n' | grep . | head -n "$count" | xargs |
   tr ' ' ,),strazce6,krab6,hadak6,had6,chlupatice6
 
-"$game" --frames 2000 --save-dir "$work/saves" --start-level 6 --cards "$cards" --until-scene 6:1 > "$work/start.log"
-for save in "$work"/saves/*.json; do
-  sed -e "s/\"currentSceneId\": 1,/\"currentSceneId\": 9,/" -e "s/\"previousSceneId\": 1,/\"previousSceneId\": 9,/" \
-      "$save" > "$work/save.tmp"
-  mv "$work/save.tmp" "$save"
-done
-grep -q '"currentSceneId": 9,' "$work"/saves/*.json || { echo "no auto slot to resume"; exit 1; }
+. "$src/tests/verdigrove/prepared-save.sh"
+prepare_save "$game" "$work/saves" 6 9 9 "$work/start.log" --cards "$cards"
 {
   echo "then @/continueButton +40 tap @/continueButton"
   echo "then fEnter +5 tap @$button"

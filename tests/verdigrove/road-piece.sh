@@ -25,24 +25,8 @@ frames=$2
 shift 2
 rm -rf "$work"
 mkdir -p "$work/saves"
-
-"$game" --frames 2000 --save-dir "$work/saves" --start-level "$level" --until-scene "$level:1" > "$work/start.log"
-# The new game's level stands in its first scene: it stands in SCENE now, entered from FROM.
-for save in "$work"/saves/*.json; do
-  sed -e "s/\"currentSceneId\": 1,/\"currentSceneId\": $scene,/" \
-      -e "s/\"previousSceneId\": 1,/\"previousSceneId\": $from,/" "$save" > "$work/save.tmp"
-  mv "$work/save.tmp" "$save"
-done
-grep -q "\"currentSceneId\": $scene," "$work"/saves/*.json || { echo "no auto slot to resume"; exit 1; }
-for pair in ${ROAD_KEYS:-}; do
-  key=${pair%%:*}
-  value=${pair#*:}
-  for save in "$work"/saves/*.json; do
-    sed -e "s/\"$key\": [^,}]*/\"$key\": $value/g" "$save" > "$work/save.tmp"
-    mv "$work/save.tmp" "$save"
-  done
-  grep -q "\"$key\": $value" "$work"/saves/*.json || { echo "no key $key in the save"; exit 1; }
-done
+. "$src/tests/verdigrove/prepared-save.sh"
+prepare_save "$game" "$work/saves" "$level" "$scene" "$from" "$work/start.log"
 {
   echo "then @/continueButton +40 tap @/continueButton"
   sed -n "/$first/,/$last/p" "$script"

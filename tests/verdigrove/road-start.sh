@@ -37,23 +37,8 @@ play=$script
 if [ -n "$from_scene" ]; then
   scene=${from_scene%%:*}
   from=${from_scene#*:}
-  "$game" --frames 2000 --save-dir "$work/prepared" --start-level "$level" --until-scene "$level:1" \
-    > "$work/prepare.log"
-  for save in "$work"/prepared/*.json; do
-    sed -e "s/\"currentSceneId\": 1,/\"currentSceneId\": $scene,/" \
-        -e "s/\"previousSceneId\": 1,/\"previousSceneId\": $from,/" "$save" > "$work/save.tmp"
-    mv "$work/save.tmp" "$save"
-  done
-  grep -q "\"currentSceneId\": $scene," "$work"/prepared/*.json || { echo "no auto slot to resume"; exit 1; }
-  for pair in ${ROAD_KEYS:-}; do
-    key=${pair%%:*}
-    value=${pair#*:}
-    for save in "$work"/prepared/*.json; do
-      sed -e "s/\"$key\": [^,}]*/\"$key\": $value/g" "$save" > "$work/save.tmp"
-      mv "$work/save.tmp" "$save"
-    done
-    grep -q "\"$key\": $value" "$work"/prepared/*.json || { echo "no key $key in the save"; exit 1; }
-  done
+  . "$src/tests/verdigrove/prepared-save.sh"
+  prepare_save "$game" "$work/prepared" "$level" "$scene" "$from" "$work/prepare.log"
   start=
   play=$work/prepared.script
   {
