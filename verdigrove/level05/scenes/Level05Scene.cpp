@@ -1,5 +1,6 @@
 #include "verdigrove/level05/scenes/Level05Scene.h"
 
+#include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/values/Text.h"
 #include "verdigrove/level05/Level05.h"
@@ -72,6 +73,15 @@ void Level05Scene::startSwarm() {
 void Level05Scene::endSwarm() {
     if (pylLampion) pylLampion->exitSceneHandler();
     pylLampion = nullptr;
+}
+
+void Level05Scene::leave(const std::string& button, const std::string& walk, int sceneId) {
+    endSwarm();
+    removeExits();
+    setTravelButtonsAllowed(false);
+    blinkTravelButton(clip<platform::Sprite>(button));
+    levelAs<Level05>()->blockButtons();
+    walkOut(walk, sceneId);
 }
 
 void Level05Scene::driveSwarm() {

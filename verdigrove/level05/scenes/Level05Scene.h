@@ -62,6 +62,11 @@ class Level05Scene : public core::LevelSceneOf<Level05SoundManager> {
     // A new swarm, unless one is there already (the rest reaction runs twice).
     void startSwarm();
     void endSwarm();
+    // The way out by the exit `button`: the swarm ended, the exit taps removed (`removeExits`) and the
+    // exits hidden, the tapped exit blinking, the level's buttons blocked, the walk out to `sceneId`.
+    void leave(const std::string& button, const std::string& walk, int sceneId);
+    // The scene's exit taps removed; a scene with exits replaces it.
+    virtual void removeExits() {}
     void driveSwarm();
     void driveDecorations();
 

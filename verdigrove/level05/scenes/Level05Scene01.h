@@ -49,7 +49,7 @@ class Level05Scene01 : public Level05Scene {
     void buttonZloHandler();
     void leave(const std::string& button, int sceneId);
     void explore(const std::string& button, const std::string& walk, int stopFrames);
-    void removeExits();
+    void removeExits() override;
 };
 
 }  // namespace verdigrove::level05::scenes

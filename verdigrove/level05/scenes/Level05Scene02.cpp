@@ -121,15 +121,6 @@ void Level05Scene02::button7Handler() {
     leave("button7", "Roz01-z-roz01-do-roz03", 7);
 }
 
-void Level05Scene02::leave(const std::string& button, const std::string& walk, int sceneId) {
-    endSwarm();
-    removeExits();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
-    walkOut(walk, sceneId);
-}
-
 void Level05Scene02::checkCard() {
     auto& herd = sceneRecord(OWN_ID);
     auto console = Console::getInstance();

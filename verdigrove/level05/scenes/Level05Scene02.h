@@ -77,8 +77,7 @@ class Level05Scene02 : public Level05Scene {
     void button4Handler();
     void button6Handler();
     void button7Handler();
-    void leave(const std::string& button, const std::string& walk, int sceneId);
-    void removeExits();
+    void removeExits() override;
 };
 
 }  // namespace verdigrove::level05::scenes

@@ -101,15 +101,6 @@ void Level05Scene03::button10Handler() {
     leave("button10", "roz02-z-roz02-do-nador", 10);
 }
 
-void Level05Scene03::leave(const std::string& button, const std::string& walk, int sceneId) {
-    endSwarm();
-    removeExits();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
-    walkOut(walk, sceneId);
-}
-
 void Level05Scene03::removeListeners() {
     LevelScene::removeListeners();
     removeExits();

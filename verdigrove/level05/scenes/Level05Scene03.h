@@ -61,8 +61,7 @@ class Level05Scene03 : public Level05Scene {
     void button10Handler();
 
   private:
-    void leave(const std::string& button, const std::string& walk, int sceneId);
-    void removeExits();
+    void removeExits() override;
 };
 
 }  // namespace verdigrove::level05::scenes

@@ -255,15 +255,6 @@ void Level05Scene04::button5Handler() {
     leave("button5", "bulva-z-bulva-do-slepa", 5);
 }
 
-void Level05Scene04::leave(const std::string& button, const std::string& walk, int sceneId) {
-    endSwarm();
-    removeExits();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
-    walkOut(walk, sceneId);
-}
-
 void Level05Scene04::removeListeners() {
     LevelScene::removeListeners();
     removeExits();

@@ -88,8 +88,7 @@ class Level05Scene04 : public Level05Scene {
     void shot();
     void shotEnd(bool hit);
     void cirkusFrame();
-    void leave(const std::string& button, const std::string& walk, int sceneId);
-    void removeExits();
+    void removeExits() override;
 
     int cirkusFrame_ = 0;
 };

@@ -103,15 +103,6 @@ void Level05Scene07::button17Handler() {
     leave("button17", "roz03-z-roz03-do-kyklop", 17);
 }
 
-void Level05Scene07::leave(const std::string& button, const std::string& walk, int sceneId) {
-    endSwarm();
-    removeExits();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
-    walkOut(walk, sceneId);
-}
-
 void Level05Scene07::removeListeners() {
     LevelScene::removeListeners();
     removeExits();

@@ -59,8 +59,7 @@ class Level05Scene07 : public Level05Scene {
     void button17Handler();
 
   private:
-    void leave(const std::string& button, const std::string& walk, int sceneId);
-    void removeExits();
+    void removeExits() override;
 };
 
 }  // namespace verdigrove::level05::scenes

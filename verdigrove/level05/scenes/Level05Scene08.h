@@ -68,7 +68,7 @@ class Level05Scene08 : public Level05Scene {
 
   private:
     void leave(const std::string& button, const std::string& walk, int sceneId);
-    void removeExits();
+    void removeExits() override;
 };
 
 }  // namespace verdigrove::level05::scenes

@@ -51,7 +51,7 @@ class Level05Scene09 : public Level05Scene {
 
   private:
     void leave(const std::string& button, const std::string& walk, int sceneId);
-    void removeExits();
+    void removeExits() override;
     bool dark() const;
 };
 

@@ -78,7 +78,7 @@ class Level05Scene14 : public Level05Scene {
     using Handler = void (Level05Scene14::*)();
     static Handler handlerOf(const std::string& button);
     void leave(int to);
-    void removeExits();
+    void removeExits() override;
 };
 
 }  // namespace verdigrove::level05::scenes

@@ -80,7 +80,7 @@ class Level05Scene15 : public Level05Scene {
     using Handler = void (Level05Scene15::*)();
     static Handler handlerOf(const std::string& button);
     void leave(int to);
-    void removeExits();
+    void removeExits() override;
 };
 
 }  // namespace verdigrove::level05::scenes

@@ -124,7 +124,7 @@ class Level05Scene16 : public Level05Scene {
     void travelCheck();
     void pirkoOn(int from, int soundFrom);
     void leave(const ExitCase& exit);
-    void removeExits();
+    void removeExits() override;
 
     std::array<MemberState, MEMBERS> state{};
 };

@@ -87,7 +87,7 @@ class Level05Scene18 : public Level05Scene {
 
   private:
     void leave(const ExitCase& exit);
-    void removeExits();
+    void removeExits() override;
     void cacheLevelSounds();
 };
 
