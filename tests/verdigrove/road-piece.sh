@@ -29,7 +29,8 @@ mkdir -p "$work/saves"
 prepare_save "$game" "$work/saves" "$level" "$scene" "$from" "$work/start.log"
 {
   echo "then @/continueButton +40 tap @/continueButton"
-  sed -n "/$first/,/$last/p" "$script"
+  # An `include` line names a script beside the road's own.
+  sed -n "/$first/,/$last/p" "$script" | sed "s|^include \([^/]\)|include $src/data/scripts/\1|"
 } > "$work/piece.script"
 case $until in
   level:*) stop="--until-level ${until#level:}" ;;
