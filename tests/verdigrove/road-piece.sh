@@ -2,11 +2,12 @@
 # One piece of a level's road played by the runner from a game resumed in the scene where it starts:
 # a new game in the level writes its auto slot, the slot is moved into the scene (entered from
 # another), and the piece's lines of the script, from the line matching FIRST to the line matching
-# LAST, are played after the intro's play button. The run ends when scene UNTIL is shown (a scene not
-# built yet sends the game back to the menu), or, with UNTIL "level:N", when the game asks for level N,
-# or after FRAMES; its report must hold every WANT text,
-# and no error may escape a listener. A piece that needs what the party found elsewhere names it in
-# the environment: ROAD_KEYS="banka:10 vejce:10" gives those keys of the saved records these values.
+# LAST, are played after the intro's play button (an `include` among them names a script beside
+# SCRIPT). The run ends when scene UNTIL is shown (a scene not built yet sends the game back to the
+# menu), or, with UNTIL "level:N", when the game asks for level N, or after FRAMES; its report must
+# hold every WANT text, and no error may escape a listener. A piece that needs what the party found
+# elsewhere names it in the environment: ROAD_KEYS="banka:10 vejce:10" gives those keys of the saved
+# records these values.
 # Usage: road-piece.sh VERDIGROVE SOURCE_DIR WORK_DIR LEVEL SCENE FROM SCRIPT FIRST LAST UNTIL FRAMES
 #                      [WANT...]
 set -eu
@@ -29,7 +30,8 @@ mkdir -p "$work/saves"
 prepare_save "$game" "$work/saves" "$level" "$scene" "$from" "$work/start.log"
 {
   echo "then @/continueButton +40 tap @/continueButton"
-  sed -n "/$first/,/$last/p" "$script"
+  # An `include` line names a script beside the road's own.
+  sed -n "/$first/,/$last/p" "$script" | sed "s|^include \([^/]\)|include $src/data/scripts/\1|"
 } > "$work/piece.script"
 case $until in
   level:*) stop="--until-level ${until#level:}" ;;

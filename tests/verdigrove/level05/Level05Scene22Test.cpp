@@ -111,7 +111,7 @@ TEST_F(Level05Scene22Test, TheTeardownEndsAPendingVoice) {
 }
 
 // The sixth show's seed: taken, it goes to the panel and fades; not taken, its tap area goes at the
-// show's end; once taken (or withdrawn) it offers nothing.
+// show's end; once taken (or withdrawn) it offers nothing and is not seen.
 TEST_F(Level05Scene22Test, TheSixthShowOffersTheSeedWhileItIsThere) {
     struct Case {
         int pecka;
@@ -131,6 +131,11 @@ TEST_F(Level05Scene22Test, TheSixthShowOffersTheSeedWhileItIsThere) {
         } else {
             tapOn("peckaButton");
             EXPECT_EQ(record(6)["peckaInventory"], Value(0)) << "nothing to take";
+            // A seed taken on an earlier visit stays out of the whole show.
+            ASSERT_TRUE(tickUntil([&] {
+                EXPECT_FALSE(shown("pecka"));
+                return armed();
+            }));
         }
         if (c.take) {
             tapOn("peckaButton");
