@@ -731,6 +731,9 @@ void Level::disableMenuHandler() {
 
 void Level::enableMenuHandler() {
     if (!objectivesSprite) return;
+    // A scene change asks for the bar to snap shut on the next frame, but our scenes load at once and
+    // switch the menu back on first: snap it shut here, or an open bar would stay open for good.
+    if (inventoryOpen == 5) objectivesSprite->setY(0);
     inventoryOpen = 0;
     platform::deref(inventorySprite, "inventorySprite").addChild(objectivesSprite);
 }

@@ -368,6 +368,20 @@ TEST_F(LevelHudTest, TheMenuSwitchesTheBarOffAndOn) {
     EXPECT_EQ(level->inventoryOpen, -1);
 }
 
+TEST_F(LevelHudTest, AnOpenBarIsShutWhenTheNextSceneSwitchesTheMenuOnBeforeTheBarsFrame) {
+    auto level = startLevel();
+    level->objectivesSprite->setY(60);  // open, as after an item was picked up
+    level->inventoryOpen = 5;           // the scene change's snap, not yet run by the bar's frame
+    level->enableMenuHandler();         // the next scene shown within the same frame
+    EXPECT_EQ(level->objectivesSprite->y(), 0);
+    EXPECT_EQ(level->inventoryOpen, 0);
+
+    level->objectivesSprite->setY(60);  // other states leave the bar where it is
+    level->inventoryOpen = 4;
+    level->enableMenuHandler();
+    EXPECT_EQ(level->objectivesSprite->y(), 60);
+}
+
 TEST_F(LevelHudTest, MapHighlightAndUnlight) {
     global()["mapFound"] = 0;
     auto level = startLevel(4);
