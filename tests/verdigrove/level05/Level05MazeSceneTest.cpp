@@ -18,6 +18,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
 #include "verdigrove/level05/MazeTables.h"
+#include "verdigrove/level05/VodaPrisery.h"
 #include "verdigrove/level05/scenes/Level05MazeScene.h"
 #include "verdigrove/level05/scenes/Level05Scene28.h"
 #include "verdigrove/level05/scenes/Level05Scene40.h"
@@ -398,7 +399,33 @@ TEST_F(Level05MazeSceneTest, ATeardownAfterASetUpStoppedByAMissingCreature) {
     EXPECT_FALSE(log.contains("Uncaught error"));
     EXPECT_FALSE(log.contains("ERROR"));
     EXPECT_EQ(left->schedule().listenerCount(), 0);
+    EXPECT_EQ(left->vodaPrisery, nullptr);
     EXPECT_TRUE(maze()->travelButtonsAllowed());
+}
+
+// A creature stroked in scene 28: remembered, the card and the sound; the sound's fade-out, still to
+// come when the scene is left, ends with the scene.
+TEST_F(Level05MazeSceneTest, ACreatureTouchAndItsFadeOutEndingWithTheScene) {
+    visit(28, 28);
+    ASSERT_NE(maze()->vodaPrisery, nullptr);
+    EXPECT_EQ(maze()->vodaPrisery->prisery().size(), 7u);
+    const auto b1 = centre("b1");
+    touchBegin(b1.x - 20, b1.y);
+    tick();
+    touchMove(b1.x + 20, b1.y);
+    tick();
+    touchEnd(b1.x + 20, b1.y);
+    tick();
+    ASSERT_FALSE(maze()->priseraOver.empty());
+    EXPECT_TRUE(maze()->priseraOver[0]);
+    EXPECT_NE(card("bojka").toInt(), 0);
+    EXPECT_EQ(playing(5), "19potvora5");
+    auto left = maze();
+    visit(29, 28);
+    EXPECT_EQ(left->schedule().pendingTweens(), 0);
+    EXPECT_EQ(left->vodaPrisery, nullptr);
+    tick(ticksFor(2));
+    EXPECT_EQ(sounds()->mVolumes[5], 1) << "no fade-out from the scene left";
 }
 
 // The hooks of the puzzle scenes: scene 40 glides in after the steering and enters at the glide's

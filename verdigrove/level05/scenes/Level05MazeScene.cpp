@@ -15,6 +15,8 @@
 #include "platform/values/Value.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level05/Level05.h"
+#include "verdigrove/level05/MazeCreatureTouch.h"
+#include "verdigrove/level05/VodaPrisery.h"
 
 namespace verdigrove::level05::scenes {
 
@@ -73,9 +75,13 @@ void Level05MazeScene::enterSceneHandler(bool moveToNextFrame) {
 }
 
 void Level05MazeScene::watchCreatures() {
+    vodaPrisery = std::make_shared<VodaPrisery>();
+    // The watcher lives no longer than the scene: the teardown destroys it.
+    vodaPrisery->setScene([this](int index) { priseraOverHandler(index); });
     std::vector<std::shared_ptr<platform::MovieClip>> clips;
     for (int n = 1; n <= design_.creatures; ++n)
         clips.push_back(clip(cat("b", n)));
+    vodaPrisery->setPrisery(clips);
 }
 
 void Level05MazeScene::arrive() {
@@ -115,6 +121,7 @@ void Level05MazeScene::priseraOverHandler(int index) {
     if (index < 0) return;
     if (priseraOver.size() <= size_t(index)) priseraOver.resize(size_t(index) + 1, false);
     priseraOver[size_t(index)] = true;
+    MazeCreatureTouch::react(*this, sceneId_, priseraOver, index);
 }
 
 // ---- Teardown ----
@@ -136,6 +143,8 @@ void Level05MazeScene::removeListeners() {
     std::sort(channels.begin(), channels.end());
     for (int channel : channels)
         sounds()->fadeOutMusic(LOOP_FADE, channel, true);
+    if (vodaPrisery) vodaPrisery->destroy();
+    vodaPrisery = nullptr;
 }
 
 // ---- Hooks ----

@@ -15,6 +15,10 @@ class MovieClip;
 class Tween;
 }  // namespace platform
 
+namespace verdigrove::level05 {
+class VodaPrisery;
+}
+
 namespace verdigrove::level05::scenes {
 
 // A scene of the underwater maze (28–30, 32–42): the party's submarine "ponorka" (its body
@@ -84,7 +88,8 @@ class Level05MazeScene : public Level05Scene {
     void removeListeners() override;
     // Only stores the flag: the maze has no exit buttons, the flag switches the steering.
     void setTravelButtonsAllowed(bool value) override;
-    // The creature `index` was touched in this frame.
+    // The creature `index` was touched in this frame: remembered for the visit, and the scene's card
+    // and sound where it has them.
     virtual void priseraOverHandler(int index);
 
     int sceneId() const { return sceneId_; }
@@ -99,6 +104,8 @@ class Level05MazeScene : public Level05Scene {
     static double arrowRotation(int direction);
     static ArmPose armPose(platform::Point anchor, platform::Point target);
 
+    // The scene's creature watcher, from the set-up to the teardown.
+    std::shared_ptr<VodaPrisery> vodaPrisery;
     // The submarine's current glide (in, off, or null).
     std::shared_ptr<platform::Tween> ponorkaTween;
     // The exit flags by direction, set with the steering.
