@@ -29,26 +29,27 @@ namespace {
 
 using platform::Point;
 using scenes::Level05MazeScene;
-using D = MazeTables::Direction;
+using MazeDir = MazeTables::Direction;
 
-constexpr int FPS = 25;
+constexpr int kMazeFps = 25;
 
 // Ticks for a tween of `seconds`, a little more so that it has surely ended.
-int ticksFor(double seconds) {
-    return int(std::ceil(seconds * FPS)) + 2;
+int mazeTicksFor(double seconds) {
+    return int(std::ceil(seconds * kMazeFps)) + 2;
 }
 
 // A touch near the edge in each direction.
-Point edgePoint(int direction) {
-    static const std::map<int, Point> points = {{D::TOP_LEFT, {30, 30}},       {D::TOP, {480, 30}},
-                                                {D::TOP_RIGHT, {930, 30}},     {D::RIGHT, {930, 300}},
-                                                {D::BOTTOM_RIGHT, {930, 570}}, {D::BOTTOM, {480, 570}},
-                                                {D::BOTTOM_LEFT, {30, 570}},   {D::LEFT, {30, 300}}};
+Point mazeEdgePoint(int direction) {
+    static const std::map<int, Point> points = {
+        {MazeDir::TOP_LEFT, {30, 30}},       {MazeDir::TOP, {480, 30}},
+        {MazeDir::TOP_RIGHT, {930, 30}},     {MazeDir::RIGHT, {930, 300}},
+        {MazeDir::BOTTOM_RIGHT, {930, 570}}, {MazeDir::BOTTOM, {480, 570}},
+        {MazeDir::BOTTOM_LEFT, {30, 570}},   {MazeDir::LEFT, {30, 300}}};
     return points.at(direction);
 }
 
 // The submarine's pose in each movie.
-Point restPose(int scene) {
+Point mazeRestPose(int scene) {
     static const std::map<int, Point> poses = {
         {28, {480, 350}}, {33, {496, 285}}, {37, {480, 217}}, {41, {560, 330}}};
     auto it = poses.find(scene);
@@ -94,15 +95,15 @@ TEST_F(Level05MazeSceneTest, EachArrivalStartsFromItsRowAndGlidesToThePoseOfTheM
         // Back to its start (the visit has run a frame or two of it).
         maze()->ponorkaTween->setCurrentProgress(0);
         expectPose({row.x, row.y}, row.rotation, 1e-9);
-        tick(ticksFor(row.duration / 2) - 4);
+        tick(mazeTicksFor(row.duration / 2) - 4);
         EXPECT_TRUE(platform::TweenMax::isTweening(ponorka())) << "still gliding";
         tick(4);
-        expectPose(restPose(row.scene), 0);
+        expectPose(mazeRestPose(row.scene), 0);
         EXPECT_TRUE(record(row.scene)["visited"].toBoolean());
     }
     visit(33, 33);
     EXPECT_EQ(maze()->ponorkaTween, nullptr);
-    expectPose(restPose(33), 0);
+    expectPose(mazeRestPose(33), 0);
 }
 
 // The arm and its eye: hidden while not won where the scene says so; scene 30 (and 41, by its own
@@ -147,12 +148,12 @@ TEST_F(Level05MazeSceneTest, TheBobbingCycle) {
         const double armY = arm ? arm->y() : 0;
         EXPECT_NEAR(telo->y(), -6, 0.1) << "the first cycle starts from the authored y";
         for (int cycle = 0; cycle < 2; ++cycle) {
-            tick(2 * FPS);
+            tick(2 * kMazeFps);
             EXPECT_NEAR(telo->y(), -30, 0.2);
             if (arm) {
                 EXPECT_NEAR(arm->y(), c.armBobs ? armY - 24 : armY, 0.2);
             }
-            tick(2 * FPS);
+            tick(2 * kMazeFps);
             EXPECT_NEAR(telo->y(), -6, 0.2);
             if (arm) {
                 EXPECT_NEAR(arm->y(), armY, 0.2);
@@ -170,7 +171,7 @@ TEST_F(Level05MazeSceneTest, SteeringByTouchesNearTheEdges) {
     tap(480, 300);
     EXPECT_FALSE(arrowShown());
     EXPECT_TRUE(maze()->travelButtonsAllowed());
-    EXPECT_EQ(maze()->travelIndex, D::RIGHT);
+    EXPECT_EQ(maze()->travelIndex, MazeDir::RIGHT);
 
     touchBegin(480, 300);
     tick();
@@ -200,11 +201,11 @@ TEST_F(Level05MazeSceneTest, SteeringByTouchesNearTheEdges) {
     touchBegin(30, 300);
     tick();
     EXPECT_FALSE(maze()->travelButtonsAllowed()) << "departing";
-    EXPECT_EQ(maze()->travelIndex, D::LEFT);
+    EXPECT_EQ(maze()->travelIndex, MazeDir::LEFT);
     touchEnd(30, 300);
     tick();
     tap(480, 570);
-    tick(ticksFor(1));
+    tick(mazeTicksFor(1));
     ASSERT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{41, 0}}));
     expectPose({-100, 410}, -20);
 }
@@ -216,10 +217,10 @@ TEST_F(Level05MazeSceneTest, EachExitGlidesOffAndChangesTheScene) {
         SCOPED_TRACE(::testing::Message() << exit.scene << " -> " << exit.target);
         visit(exit.scene, exit.scene);
         level()->holdChanges = true;
-        const auto at = edgePoint(exit.direction);
+        const auto at = mazeEdgePoint(exit.direction);
         tap(at.x, at.y);
         ASSERT_NE(maze()->ponorkaTween, nullptr);
-        tick(int(exit.time * FPS) - 4);
+        tick(int(exit.time * kMazeFps) - 4);
         EXPECT_TRUE(level()->heldChanges.empty());
         tick(6);
         ASSERT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{exit.target, 0}}));
@@ -236,17 +237,17 @@ TEST_F(Level05MazeSceneTest, TurnedBackExitsWhileTheArmIsTowed) {
         visit(back.scene, back.scene, 1);
         level()->holdChanges = true;
         const auto* exit = MazeTables::exitTo(back.scene, back.target);
-        const auto at = edgePoint(exit->direction);
+        const auto at = mazeEdgePoint(exit->direction);
         for (int time = 0; time < 2; ++time) {
             tap(at.x, at.y);
             EXPECT_FALSE(maze()->travelButtonsAllowed());
             EXPECT_EQ(maze()->ponorkaTween, nullptr) << "the lunge is not a glide off";
             // The lunge ends on the 50th frame from the touch's; the spring-back takes over there.
-            tick(2 * FPS - 2);
+            tick(2 * kMazeFps - 2);
             expectPose({back.lungeX, back.lungeY}, back.lungeRotation);
             EXPECT_EQ(clip("oko")->rotation(), ponorka()->rotation()) << "the eye turns with the submarine";
             tap(at.x, at.y);  // taken by nothing
-            tick(4 * FPS);
+            tick(4 * kMazeFps);
             expectPose({back.backX, back.backY}, 0);
             EXPECT_TRUE(maze()->travelButtonsAllowed());
             EXPECT_TRUE(level()->heldChanges.empty());
@@ -254,9 +255,9 @@ TEST_F(Level05MazeSceneTest, TurnedBackExitsWhileTheArmIsTowed) {
     }
     visit(33, 33, 2);
     level()->holdChanges = true;
-    const auto at = edgePoint(D::BOTTOM_RIGHT);
+    const auto at = mazeEdgePoint(MazeDir::BOTTOM_RIGHT);
     tap(at.x, at.y);
-    tick(ticksFor(1));
+    tick(mazeTicksFor(1));
     EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{38, 0}}));
 }
 
@@ -331,11 +332,11 @@ TEST_F(Level05MazeSceneTest, TheMusicFromSceneToScene) {
     const auto bed = sounds()->channels[3];
     visit(29, 28);
     EXPECT_EQ(sounds()->channels[3], bed) << "unbroken";
-    tick(ticksFor(2));
+    tick(mazeTicksFor(2));
     EXPECT_EQ(playing(7), "");
     EXPECT_EQ(playing(8), "19potvora2");
     visit(42, 38);
-    tick(ticksFor(2));
+    tick(mazeTicksFor(2));
     EXPECT_EQ(playing(8), "");
     EXPECT_EQ(playing(3), "19PODKLAD_ponorka");
 }
@@ -363,7 +364,7 @@ TEST_F(Level05MazeSceneTest, ASceneLeftMidGlideEndsEverything) {
         EXPECT_TRUE(platform::TweenMax::getTweensOf(arm).empty());
         EXPECT_EQ(left->schedule().pendingTweens(), 0);
         EXPECT_EQ(left->schedule().listenerCount(), 0);
-        tick(ticksFor(2));
+        tick(mazeTicksFor(2));
         EXPECT_EQ(sceneChanges(log), (std::vector<std::string>{"30"}));
         EXPECT_FALSE(log.contains("Uncaught error"));
     }
@@ -424,14 +425,14 @@ TEST_F(Level05MazeSceneTest, ACreatureTouchAndItsFadeOutEndingWithTheScene) {
     visit(29, 28);
     EXPECT_EQ(left->schedule().pendingTweens(), 0);
     EXPECT_EQ(left->vodaPrisery, nullptr);
-    tick(ticksFor(2));
+    tick(mazeTicksFor(2));
     EXPECT_EQ(sounds()->mVolumes[5], 1) << "no fade-out from the scene left";
 }
 
 // The hooks of the puzzle scenes: scene 40 glides in after the steering and enters at the glide's
 // end from 37 (at once from elsewhere), scene 41 likewise from 29 and 32; the set-up's steps in order.
 template <class Base>
-class HookProbe : public Base {
+class MazeHookProbe : public Base {
   public:
     std::vector<std::string> calls;
 
@@ -443,8 +444,8 @@ class HookProbe : public Base {
 
 TEST_F(Level05MazeSceneTest, HooksOfThePuzzleScenes) {
     VisitLevel05::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
-        if (id == 40) return std::make_shared<HookProbe<scenes::Level05Scene40>>();
-        if (id == 41) return std::make_shared<HookProbe<scenes::Level05Scene41>>();
+        if (id == 40) return std::make_shared<MazeHookProbe<scenes::Level05Scene40>>();
+        if (id == 41) return std::make_shared<MazeHookProbe<scenes::Level05Scene41>>();
         return nullptr;
     };
     struct Case {
@@ -462,11 +463,11 @@ TEST_F(Level05MazeSceneTest, HooksOfThePuzzleScenes) {
         SCOPED_TRACE(::testing::Message() << c.scene << " from " << c.from);
         visit(c.scene, c.from);
         std::vector<std::string>* calls = nullptr;
-        if (auto p40 = scene<HookProbe<scenes::Level05Scene40>>()) calls = &p40->calls;
-        if (auto p41 = scene<HookProbe<scenes::Level05Scene41>>()) calls = &p41->calls;
+        if (auto p40 = scene<MazeHookProbe<scenes::Level05Scene40>>()) calls = &p40->calls;
+        if (auto p41 = scene<MazeHookProbe<scenes::Level05Scene41>>()) calls = &p41->calls;
         ASSERT_NE(calls, nullptr);
         EXPECT_EQ(*calls, c.atOnce);
-        tick(ticksFor(1));
+        tick(mazeTicksFor(1));
         const auto entered = std::count(calls->begin(), calls->end(), "fEnter");
         EXPECT_EQ(entered, 1) << "once, at the glide's end or at once";
     }
@@ -482,8 +483,8 @@ TEST_F(Level05MazeSceneTest, Scene41SplitsItsBottomBandAndScene32LogsTheDistance
     EXPECT_TRUE(maze()->travelButtonsAllowed());
     tap(500, 550);
     EXPECT_EQ(level()->partyFastTraveling(), 0);
-    EXPECT_EQ(maze()->lastTravelIndex, D::BOTTOM_RIGHT);
-    tick(ticksFor(2));
+    EXPECT_EQ(maze()->lastTravelIndex, MazeDir::BOTTOM_RIGHT);
+    tick(mazeTicksFor(2));
     EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{32, 0}}));
 
     platform::LogCapture log;

@@ -17,7 +17,7 @@ namespace verdigrove::level05::testing {
 namespace {
 
 using scenes::Level05MazeScene;
-using D = MazeTables::Direction;
+using MazeDir = MazeTables::Direction;
 
 TEST(Level05MazeSteering, BandsColumnsAndEdgeDistances) {
     struct Case {
@@ -27,28 +27,28 @@ TEST(Level05MazeSteering, BandsColumnsAndEdgeDistances) {
         int distance;
     };
     const std::vector<Case> cases = {
-        {50, 300, 0, D::LEFT, 50},             // near the left edge, middle band
-        {480, 300, 0, D::RIGHT, 300},          // the middle: right, but far from every edge
-        {300, 160, 0, D::LEFT, 160},           // y 160 is the middle band
-        {300, 440, 0, D::BOTTOM, 160},         // y 440 is the bottom band
-        {200, 50, 0, D::TOP, 50},              // x 200 is the middle column
-        {199.9, 50, 0, D::TOP_LEFT, 50},       //
-        {760, 50, 0, D::TOP_RIGHT, 50},        // x 760 is the right-hand column
-        {200, 550, 0, D::BOTTOM, 50},          //
-        {760, 550, 0, D::BOTTOM_RIGHT, 50},    //
-        {150, 550, 0, D::BOTTOM_LEFT, 50},     //
-        {480, 300.5, 0, D::RIGHT, 299},        // the middle band splits at x 480
-        {479.9, 300, 0, D::LEFT, 300},         //
-        {500, 550, 0, D::BOTTOM, 50},          // scene 28: bottom
-        {500, 550, 350, D::BOTTOM_RIGHT, 50},  // scene 41: bottom-right
-        {350, 550, 350, D::BOTTOM, 50},        // scene 41: x 350 is still bottom
-        {100, 590, 350, D::BOTTOM, 10},        // scene 41 has no bottom-left
-        {480, 99.9, 0, D::TOP, 99},            // truncated: near
-        {480, 100, 0, D::TOP, 100},            // not near
-        {0, 300, 0, D::LEFT, 0},               //
-        {1000, 300, 0, D::RIGHT, -40},         // beyond the right edge
-        {480, 650, 0, D::BOTTOM, -50},         // beyond the bottom edge
-        {480, std::nan(""), 0, D::BOTTOM, 0},  // not a number counts as 0
+        {50, 300, 0, MazeDir::LEFT, 50},             // near the left edge, middle band
+        {480, 300, 0, MazeDir::RIGHT, 300},          // the middle: right, but far from every edge
+        {300, 160, 0, MazeDir::LEFT, 160},           // y 160 is the middle band
+        {300, 440, 0, MazeDir::BOTTOM, 160},         // y 440 is the bottom band
+        {200, 50, 0, MazeDir::TOP, 50},              // x 200 is the middle column
+        {199.9, 50, 0, MazeDir::TOP_LEFT, 50},       //
+        {760, 50, 0, MazeDir::TOP_RIGHT, 50},        // x 760 is the right-hand column
+        {200, 550, 0, MazeDir::BOTTOM, 50},          //
+        {760, 550, 0, MazeDir::BOTTOM_RIGHT, 50},    //
+        {150, 550, 0, MazeDir::BOTTOM_LEFT, 50},     //
+        {480, 300.5, 0, MazeDir::RIGHT, 299},        // the middle band splits at x 480
+        {479.9, 300, 0, MazeDir::LEFT, 300},         //
+        {500, 550, 0, MazeDir::BOTTOM, 50},          // scene 28: bottom
+        {500, 550, 350, MazeDir::BOTTOM_RIGHT, 50},  // scene 41: bottom-right
+        {350, 550, 350, MazeDir::BOTTOM, 50},        // scene 41: x 350 is still bottom
+        {100, 590, 350, MazeDir::BOTTOM, 10},        // scene 41 has no bottom-left
+        {480, 99.9, 0, MazeDir::TOP, 99},            // truncated: near
+        {480, 100, 0, MazeDir::TOP, 100},            // not near
+        {0, 300, 0, MazeDir::LEFT, 0},               //
+        {1000, 300, 0, MazeDir::RIGHT, -40},         // beyond the right edge
+        {480, 650, 0, MazeDir::BOTTOM, -50},         // beyond the bottom edge
+        {480, std::nan(""), 0, MazeDir::BOTTOM, 0},  // not a number counts as 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " split " << c.split);
@@ -58,9 +58,10 @@ TEST(Level05MazeSteering, BandsColumnsAndEdgeDistances) {
 }
 
 TEST(Level05MazeSteering, TheArrowPointsTheWayOfItsDirection) {
-    const std::map<int, double> rotations = {
-        {D::TOP_LEFT, 45},      {D::TOP, 90},     {D::TOP_RIGHT, 135},   {D::RIGHT, 180},
-        {D::BOTTOM_RIGHT, 225}, {D::BOTTOM, 270}, {D::BOTTOM_LEFT, 315}, {D::LEFT, 0}};
+    const std::map<int, double> rotations = {{MazeDir::TOP_LEFT, 45},      {MazeDir::TOP, 90},
+                                             {MazeDir::TOP_RIGHT, 135},    {MazeDir::RIGHT, 180},
+                                             {MazeDir::BOTTOM_RIGHT, 225}, {MazeDir::BOTTOM, 270},
+                                             {MazeDir::BOTTOM_LEFT, 315},  {MazeDir::LEFT, 0}};
     for (const auto& [direction, rotation] : rotations)
         EXPECT_EQ(Level05MazeScene::arrowRotation(direction), rotation) << direction;
 }
@@ -94,7 +95,7 @@ TEST(Level05MazeArm, Scene40StretchLevelsByTheArmsLength) {
         EXPECT_EQ(scenes::Level05Scene40::stretchLevel(distance), level) << distance;
 }
 
-int opposite(int direction) {
+int mazeOpposite(int direction) {
     return (direction + 4) % 8;
 }
 
@@ -105,13 +106,13 @@ TEST(Level05MazeTables, EveryExitLeadsToAGridNeighbourThatLeadsBack) {
         SCOPED_TRACE(::testing::Message() << exit.scene << " -> " << exit.target);
         if (!steered.count(exit.target)) {
             // Up to the dock and up to the surfacing place.
-            EXPECT_TRUE((exit.scene == 28 && exit.target == 19 && exit.direction == D::TOP) ||
-                        (exit.scene == 35 && exit.target == 31 && exit.direction == D::TOP));
+            EXPECT_TRUE((exit.scene == 28 && exit.target == 19 && exit.direction == MazeDir::TOP) ||
+                        (exit.scene == 35 && exit.target == 31 && exit.direction == MazeDir::TOP));
             continue;
         }
         const auto* back = MazeTables::exitTo(exit.target, exit.scene);
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->direction, opposite(exit.direction));
+        EXPECT_EQ(back->direction, mazeOpposite(exit.direction));
         // Off the stage, and twice as long from 32 and 41.
         EXPECT_TRUE(exit.x <= -100 || exit.x >= 1060 || exit.y <= -60 || exit.y >= 700);
         EXPECT_EQ(exit.time, exit.scene == 32 || exit.scene == 41 ? 2.0 : 1.0);
