@@ -26,6 +26,10 @@
 #include "verdigrove/core/SceneSchedule.h"
 #include "verdigrove/core/SceneWatcher.h"
 
+namespace verdigrove::level05 {
+class MazeCreatureTouch;
+}
+
 namespace verdigrove::core {
 
 class SoundManager;
@@ -55,6 +59,8 @@ class LevelScene : public platform::Sprite {
   public:
     // Schedules its glide home and its own end through the user it belongs to.
     friend class InventoryItemDrag;
+    // Awards the maze creatures' cards and schedules their sounds' fade-outs through the scene.
+    friend class level05::MazeCreatureTouch;
     using ExitList = std::vector<std::shared_ptr<platform::Sprite>>;
 
     LevelScene();

@@ -44,6 +44,20 @@
 #include "verdigrove/level05/scenes/Level05Scene24.h"
 #include "verdigrove/level05/scenes/Level05Scene26.h"
 #include "verdigrove/level05/scenes/Level05Scene27.h"
+#include "verdigrove/level05/scenes/Level05Scene28.h"
+#include "verdigrove/level05/scenes/Level05Scene29.h"
+#include "verdigrove/level05/scenes/Level05Scene30.h"
+#include "verdigrove/level05/scenes/Level05Scene32.h"
+#include "verdigrove/level05/scenes/Level05Scene33.h"
+#include "verdigrove/level05/scenes/Level05Scene34.h"
+#include "verdigrove/level05/scenes/Level05Scene35.h"
+#include "verdigrove/level05/scenes/Level05Scene36.h"
+#include "verdigrove/level05/scenes/Level05Scene37.h"
+#include "verdigrove/level05/scenes/Level05Scene38.h"
+#include "verdigrove/level05/scenes/Level05Scene39.h"
+#include "verdigrove/level05/scenes/Level05Scene40.h"
+#include "verdigrove/level05/scenes/Level05Scene41.h"
+#include "verdigrove/level05/scenes/Level05Scene42.h"
 
 namespace verdigrove::level05 {
 
@@ -133,6 +147,20 @@ const core::SceneTable& Level05::sceneTable() {
         {24, core::SceneTable::of<scenes::Level05Scene24>()},
         {26, core::SceneTable::of<scenes::Level05Scene26>()},
         {27, core::SceneTable::of<scenes::Level05Scene27>()},
+        {28, core::SceneTable::of<scenes::Level05Scene28>()},
+        {29, core::SceneTable::of<scenes::Level05Scene29>()},
+        {30, core::SceneTable::of<scenes::Level05Scene30>()},
+        {32, core::SceneTable::of<scenes::Level05Scene32>()},
+        {33, core::SceneTable::of<scenes::Level05Scene33>()},
+        {34, core::SceneTable::of<scenes::Level05Scene34>()},
+        {35, core::SceneTable::of<scenes::Level05Scene35>()},
+        {36, core::SceneTable::of<scenes::Level05Scene36>()},
+        {37, core::SceneTable::of<scenes::Level05Scene37>()},
+        {38, core::SceneTable::of<scenes::Level05Scene38>()},
+        {39, core::SceneTable::of<scenes::Level05Scene39>()},
+        {40, core::SceneTable::of<scenes::Level05Scene40>()},
+        {41, core::SceneTable::of<scenes::Level05Scene41>()},
+        {42, core::SceneTable::of<scenes::Level05Scene42>()},
     };
     return table;
 }

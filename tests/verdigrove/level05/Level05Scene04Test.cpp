@@ -14,6 +14,7 @@
 #include "platform/tween/TweenMax.h"
 #include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level05/entities/PylLampion.h"
+#include "verdigrove/level05/entities/PylPohyb.h"
 #include "verdigrove/level05/entities/Scene04Bulva.h"
 #include "verdigrove/level05/entities/Scene04Gong.h"
 #include "verdigrove/level05/entities/Scene04Houpacka.h"
