@@ -17,12 +17,21 @@ endfunction()
 set(VG_COMMON_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <utility>
                       <vector>)
 
+# The test binaries' own optimisation in the sanitized build (after the tree's, so it wins).
+function(vg_test_flags name)
+  if(VERDIGROVE_SANITIZE)
+    separate_arguments(test_flags UNIX_COMMAND "${VERDIGROVE_SANITIZE_TEST_FLAGS}")
+    target_compile_options(${name} PRIVATE ${test_flags})
+  endif()
+endfunction()
+
 # NAME reuses the precompiled header of KIND (lib or tests), made on first use.
 function(vg_use_pch name kind)
   if(NOT TARGET vg_pch_${kind})
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/vg_pch_${kind}.cpp CONTENT "// The unit that makes the ${kind}' precompiled header.\n")
     add_library(vg_pch_${kind} STATIC ${CMAKE_BINARY_DIR}/vg_pch_${kind}.cpp)
     if(kind STREQUAL "tests")
+      vg_test_flags(vg_pch_${kind})
       target_link_libraries(vg_pch_${kind} PRIVATE GTest::gtest)
       target_precompile_headers(vg_pch_${kind} PRIVATE ${VG_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
                                 ${CMAKE_SOURCE_DIR}/cmake/SourceDir.h)
@@ -85,6 +94,7 @@ function(vg_tests name)
   cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
   vg_executable(${name} made ${ARG_UNPARSED_ARGUMENTS} EXTRA GTest::gtest GTest::gtest_main GTest::gmock)
   if(made)
+    vg_test_flags(${name})
     if(VERDIGROVE_PCH)
       vg_use_pch(${name} tests)
       vg_use_source_dir(${name} PCH)
