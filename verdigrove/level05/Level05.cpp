@@ -44,6 +44,7 @@
 #include "verdigrove/level05/scenes/Level05Scene24.h"
 #include "verdigrove/level05/scenes/Level05Scene26.h"
 #include "verdigrove/level05/scenes/Level05Scene27.h"
+#include "verdigrove/level05/scenes/Level05Scene31.h"
 
 namespace verdigrove::level05 {
 
@@ -133,6 +134,7 @@ const core::SceneTable& Level05::sceneTable() {
         {24, core::SceneTable::of<scenes::Level05Scene24>()},
         {26, core::SceneTable::of<scenes::Level05Scene26>()},
         {27, core::SceneTable::of<scenes::Level05Scene27>()},
+        {31, core::SceneTable::of<scenes::Level05Scene31>()},
     };
     return table;
 }
