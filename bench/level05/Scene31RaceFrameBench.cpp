@@ -40,13 +40,13 @@ struct Scene31RaceAssets {
     }
 };
 
-class RaceWorld
+class Scene31RaceWorld
     : Scene31RaceAssets,
       public verdigrove::bench::LevelSceneWorld<Level05Scene31, Level05Model, Level05SoundManager, 5> {
   public:
     static constexpr int WARM_UP = 200;
 
-    RaceWorld() : LevelSceneWorld(31) {
+    Scene31RaceWorld() : LevelSceneWorld(31) {
         auto& player = Player::instance();
         for (int i = 0; i < 10; ++i)
             player.tick();
@@ -95,7 +95,7 @@ class RaceWorld
 
 void BM_Scene31BeetleRace(benchmark::State& state) {
     platform::Random::seed(31);
-    RaceWorld world;
+    Scene31RaceWorld world;
     for (auto _ : state) {
         state.PauseTiming();
         world.steer();

@@ -16,6 +16,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
+#include "platform/utils/Random.h"
 #include "verdigrove/core/DataSaver.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level05/scenes/Level05Scene31.h"
@@ -563,6 +564,25 @@ TEST_F(Level05Scene31Test, TheRacesEndings) {
     }
 }
 
+// Burak's path takes 33 s, linearly; the race is his once it is past 98 % (after 32.34 s at his own
+// pace).
+TEST_F(Level05Scene31Test, BurakWinsPast98PercentOfHisPath) {
+    ASSERT_TRUE(resumeWithHelmet(0));
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(startRace());
+    auto path = place()->broukTween;
+    EXPECT_EQ(path->duration(), Level05Scene31::PATH_TIME);
+    advance(10);
+    EXPECT_NEAR(path->currentProgress(), 10 / Level05Scene31::PATH_TIME, 0.01);
+    path->setCurrentProgress(0.975);
+    tick();
+    EXPECT_TRUE(place()->hraOn);
+    path->setCurrentProgress(0.979);
+    tick();
+    EXPECT_FALSE(place()->hraOn);
+    EXPECT_EQ(place()->vyhra, Level05Scene31::BURAK_WON);
+}
+
 // A second race in one visit: the panel is shown again at full opacity, counts down again and the
 // beetles start where they started the first time.
 TEST_F(Level05Scene31Test, ASecondRaceInOneVisitStartsFromAFreshPanel) {
@@ -630,6 +650,12 @@ TEST_F(Level05Scene31Test, ALeverHeldAtTheEndIsReleased) {
 TEST_F(Level05Scene31Test, ContactsSpinOrThrowTheBeetleAndSpeedBurakUp) {
     ASSERT_TRUE(resumeWithHelmet(0));
     ASSERT_TRUE(atRest());
+    // The race draws its twelve way-points, then one knock a contact.
+    seedRandom(3);
+    for (int i = 0; i < Level05Scene31::WAYPOINTS; ++i)
+        platform::Random::random();
+    const double firstDraw = platform::Random::random();
+    const double secondDraw = platform::Random::random();
     seedRandom(3);
     ASSERT_TRUE(startRace());
     holdLever();
@@ -645,7 +671,7 @@ TEST_F(Level05Scene31Test, ContactsSpinOrThrowTheBeetleAndSpeedBurakUp) {
     EXPECT_EQ(at2(brouk()), (Point{0, -150})) << "stays where it was";
     EXPECT_EQ(place()->broukTween->timeScale(), 2);
     EXPECT_EQ(playing(Level05Scene31::SPIN_CHANNEL), "31prudka_zatacka2");
-    EXPECT_NE(playing(Level05Scene31::KNOCK_CHANNEL).find("31naraz"), std::string::npos);
+    EXPECT_EQ(playing(Level05Scene31::KNOCK_CHANNEL), Level05Scene31::knockSound(firstDraw));
     broukBurak()->setY(180);
     advance(0.5);
     EXPECT_TRUE(platform::TweenMax::isTweening(brouk())) << "spinning";
@@ -662,6 +688,7 @@ TEST_F(Level05Scene31Test, ContactsSpinOrThrowTheBeetleAndSpeedBurakUp) {
     brouk()->setY(-185);
     tick();
     EXPECT_EQ(playing(Level05Scene31::SPIN_CHANNEL), "31prudcejc_zataci");
+    EXPECT_EQ(playing(Level05Scene31::KNOCK_CHANNEL), Level05Scene31::knockSound(secondDraw));
     EXPECT_EQ(place()->broukTween->timeScale(), 2);
     EXPECT_NEAR(brouk()->x(), 11.575, 1e-9) << "the step first";
     broukBurak()->setY(180);
@@ -775,15 +802,15 @@ TEST_F(Level05Scene31Test, TheDiveAsksForScene35Once) {
     EXPECT_EQ(clip("ponorka.telo")->currentFrame(), Level05Scene31::DIVED);
 }
 
-TEST_F(Level05Scene31Test, TheDiveGoesToScene35WithOneChange) {
+TEST_F(Level05Scene31Test, TheDiveTakesTheGameToScene35) {
     platform::LogCapture log;
     ASSERT_TRUE(resumeWithHelmet(0));
     ASSERT_TRUE(atRest());
     tapOn("ponorkaButton");
     tick(80);
     EXPECT_EQ(sceneChanges(log), std::vector<std::string>{"35"});
-    EXPECT_EQ(countPrefix(log, "LEVEL changeScene ignored"), 0u);
     EXPECT_EQ(record(0)["previousSceneId"], Value(31));
+    EXPECT_EQ(record(0)["currentSceneId"], Value(35));
 }
 
 // ---- Leaving ----
