@@ -47,6 +47,7 @@
 #include "verdigrove/level05/scenes/Level05Scene28.h"
 #include "verdigrove/level05/scenes/Level05Scene29.h"
 #include "verdigrove/level05/scenes/Level05Scene30.h"
+#include "verdigrove/level05/scenes/Level05Scene31.h"
 #include "verdigrove/level05/scenes/Level05Scene32.h"
 #include "verdigrove/level05/scenes/Level05Scene33.h"
 #include "verdigrove/level05/scenes/Level05Scene34.h"
@@ -150,6 +151,7 @@ const core::SceneTable& Level05::sceneTable() {
         {28, core::SceneTable::of<scenes::Level05Scene28>()},
         {29, core::SceneTable::of<scenes::Level05Scene29>()},
         {30, core::SceneTable::of<scenes::Level05Scene30>()},
+        {31, core::SceneTable::of<scenes::Level05Scene31>()},
         {32, core::SceneTable::of<scenes::Level05Scene32>()},
         {33, core::SceneTable::of<scenes::Level05Scene33>()},
         {34, core::SceneTable::of<scenes::Level05Scene34>()},
