@@ -48,8 +48,8 @@ class Level05Scene42 : public Level05MazeScene {
     void peckaTakeHandler();
 
   private:
-    // An insect: its clip, its button, its finger state and its handlers (members, so that a
-    // registration made again replaces itself).
+    // An insect: its number n (the clip "plostice<n>" and its "button"), its finger state and its
+    // handlers (members, so that a registration made again replaces itself).
     struct Insect {
         int number;
         int Level05Scene42::*finger;
