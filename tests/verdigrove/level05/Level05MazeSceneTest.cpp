@@ -51,7 +51,7 @@ Point mazeEdgePoint(int direction) {
 // The submarine's pose in each movie.
 Point mazeRestPose(int scene) {
     static const std::map<int, Point> poses = {
-        {28, {480, 350}}, {33, {496, 285}}, {37, {480, 217}}, {41, {560, 330}}};
+        {28, {480, 350}}, {33, {496, 285}}, {37, {480, 217}}, {40, {560, 308}}, {41, {560, 330}}};
     auto it = poses.find(scene);
     return it == poses.end() ? Point{480, 320} : it->second;
 }
