@@ -59,11 +59,18 @@ def submarine(m: Movie, t: Timeline, pose: tuple[float, float]) -> Timeline:
     return ponorka
 
 
-def tow_arm(m: Movie, t: Timeline, pose, anchor, offset: int) -> None:
+def tow_arm(m: Movie, t: Timeline, pose, anchor, offset: int, tip_eye: bool = False) -> None:
+    """The arm aimed at the mouth point and the eye there; with `tip_eye` the arm also carries an eye
+    "oko" of its own at its tip (0, 500), as scene 41's tentacle does before it is fastened."""
     end = mouth_point(pose, offset)
     arm = t.clip("tahadlo", *anchor, art=False, **arm_pose(anchor, end))
     arm.rect(-6, 0, 12, ARM_LENGTH, "#8E5572")
-    eye = t.clip("oko", *end, art=False)
+    if tip_eye:
+        _eye(arm.clip("oko", 0, ARM_LENGTH, art=False))
+    _eye(t.clip("oko", *end, art=False))
+
+
+def _eye(eye: Timeline) -> None:
     eye.circle(0, 0, 16, "#F6F5AE").circle(4, 0, 6, "#1B1B1B")
 
 
@@ -99,8 +106,10 @@ def _creature_art(m: Movie, fill: str = "#9BC53D", size: float = 12) -> str:
 
 
 def build(m: Movie, scene: int, creatures_count: int, mouth_offset: int | None = None,
-          pose: tuple[float, float] = (480, 320), anchor: tuple[float, float] | None = None) -> Timeline:
-    """A maze scene's movie; `mouth_offset` None: the scene has no arm."""
+          pose: tuple[float, float] = (480, 320), anchor: tuple[float, float] | None = None,
+          tip_eye: bool = False, beneath=None) -> Timeline:
+    """A maze scene's movie; `mouth_offset` None: the scene has no arm. `beneath(m, t)` adds the
+    scene's own children between the creatures and the submarine (drawn under the arm)."""
     m.title(f"Level 5, scene {scene}: underwater maze")
     t = m.root
     water = m.symbol("mazeWater", kind="shape")
@@ -109,8 +118,10 @@ def build(m: Movie, scene: int, creatures_count: int, mouth_offset: int | None =
     t.frames(MAZE_FRAME)
     t.label(f"maze{scene}", MAZE_FRAME).stop(MAZE_FRAME)
     creatures(m, t, creatures_count, pose)
+    if beneath:
+        beneath(m, t)
     submarine(m, t, pose)
     if mouth_offset is not None:
-        tow_arm(m, t, pose, anchor or (pose[0] + 230, pose[1] - 230), mouth_offset)
+        tow_arm(m, t, pose, anchor or (pose[0] + 230, pose[1] - 230), mouth_offset, tip_eye)
     arrow(m, t)
     return t

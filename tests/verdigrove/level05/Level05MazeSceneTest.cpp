@@ -51,7 +51,7 @@ Point mazeEdgePoint(int direction) {
 // The submarine's pose in each movie.
 Point mazeRestPose(int scene) {
     static const std::map<int, Point> poses = {
-        {28, {480, 350}}, {33, {496, 285}}, {37, {480, 217}}, {41, {560, 330}}};
+        {28, {480, 350}}, {33, {496, 285}}, {37, {480, 217}}, {40, {560, 308}}, {41, {560, 330}}};
     auto it = poses.find(scene);
     return it == poses.end() ? Point{480, 320} : it->second;
 }
@@ -106,11 +106,12 @@ TEST_F(Level05MazeSceneTest, EachArrivalStartsFromItsRowAndGlidesToThePoseOfTheM
     expectPose(mazeRestPose(33), 0);
 }
 
-// The arm and its eye: hidden while not won where the scene says so; scene 30 (and 41, by its own
-// rule to come) shows them as the movie has them; the scenes without an arm have neither clip.
+// The arm and its eye: hidden while not won where the scene says so; scene 30 shows them as the movie
+// has them (scene 41 has a rule of its own, Level05Scene41Test); the scenes without an arm have
+// neither clip.
 TEST_F(Level05MazeSceneTest, TheArmIsHiddenUntilWonWhereTheSceneSaysSo) {
     const std::vector<int> hiding = {28, 29, 32, 33, 36, 37, 40};
-    const std::vector<int> showing = {30, 41};
+    const std::vector<int> showing = {30};
     const std::vector<int> none = {34, 35, 38, 39, 42};
     for (int tahani : {0, 1, 2}) {
         for (int id : hiding) {
