@@ -373,14 +373,8 @@ TEST_F(Level05MazeSceneTest, ASceneLeftMidGlideEndsEverything) {
 
 // A movie that lacks a creature stops the set-up there (reported by the framework); leaving such a
 // scene still tears down what was set up, without an error.
-class Scene28WithoutB5 : public scenes::Level05Scene28 {
-  public:
-    void enterSceneHandler(bool moveToNextFrame = false) override {
-        if (!moveToNextFrame)
-            if (auto b5 = findChild("b5")) movie().removeChild(b5);
-        Level05Scene28::enterSceneHandler(moveToNextFrame);
-    }
-};
+constexpr char kMaze28MissingCreature[] = "b5";
+using Scene28WithoutB5 = SceneWithout<scenes::Level05Scene28, kMaze28MissingCreature>;
 
 TEST_F(Level05MazeSceneTest, ATeardownAfterASetUpStoppedByAMissingCreature) {
     platform::LogCapture log;

@@ -476,14 +476,8 @@ TEST_F(Level05Scene40Test, ADepartureTakesThePuzzlesTapsAway) {
 
 // A set-up stopped by an insect the movie lacks (reported by the framework): leaving still ends
 // everything the scene started, with no error.
-class Scene40WithoutPlostice3 : public Level05Scene40 {
-  public:
-    void enterSceneHandler(bool moveToNextFrame = false) override {
-        if (!moveToNextFrame)
-            if (auto insect = findChild("plostice3")) movie().removeChild(insect);
-        Level05Scene40::enterSceneHandler(moveToNextFrame);
-    }
-};
+constexpr char kScene40MissingInsect[] = "plostice3";
+using Scene40WithoutPlostice3 = SceneWithout<Level05Scene40, kScene40MissingInsect>;
 
 TEST_F(Level05Scene40Test, ATeardownAfterASetUpStoppedByAMissingInsect) {
     platform::LogCapture log;

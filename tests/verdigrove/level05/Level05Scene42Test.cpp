@@ -205,14 +205,8 @@ TEST_F(Level05Scene42Test, LeavingBeforeTheSeedsFadeAndSoundEndsThem) {
 
 // A movie that lacks an insect stops the set-up there (reported by the framework), after the steering
 // and before the seed; leaving the scene tears down what was set up, without an error.
-class Scene42WithoutPlostice3 : public Level05Scene42 {
-  public:
-    void enterSceneHandler(bool moveToNextFrame = false) override {
-        if (!moveToNextFrame)
-            if (auto insect = findChild("plostice3")) movie().removeChild(insect);
-        Level05Scene42::enterSceneHandler(moveToNextFrame);
-    }
-};
+constexpr char kScene42MissingInsect[] = "plostice3";
+using Scene42WithoutPlostice3 = SceneWithout<Level05Scene42, kScene42MissingInsect>;
 
 TEST_F(Level05Scene42Test, ASetUpStoppedByAMissingInsectIsStillTornDown) {
     platform::LogCapture log;

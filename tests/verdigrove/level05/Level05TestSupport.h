@@ -27,6 +27,18 @@ using Level05SceneTest = core::testing::SceneVisitTest<Level05, Level05Model, Le
 using VisitLevel05 = core::testing::VisitLevel<Level05>;
 using Records = std::vector<platform::Value>;
 
+// A scene whose movie lacks the child `Missing` ("b5", "plostice3"), taken out before its set-up,
+// which a missing child stops (the framework reports it): for the teardown that must still run.
+template <class Scene, const char* Missing>
+class SceneWithout : public Scene {
+  public:
+    void enterSceneHandler(bool moveToNextFrame = false) override {
+        if (!moveToNextFrame)
+            if (auto child = this->findChild(Missing)) this->movie().removeChild(child);
+        Scene::enterSceneHandler(moveToNextFrame);
+    }
+};
+
 // Seed values by record: {{4, 10}, {6, 20}} — the others stay as they are.
 inline void seeds(Records& records, const std::vector<std::pair<int, int>>& values) {
     for (const auto& [place, value] : values)

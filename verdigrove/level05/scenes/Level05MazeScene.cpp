@@ -163,6 +163,15 @@ bool Level05MazeScene::towing() const {
     return sceneRecord(MazeTables::ARM_RECORD)["tahani"].toNumber() == MazeTables::TOWED;
 }
 
+void Level05MazeScene::stretchLoop(int level, int channel) {
+    dragSound = level;
+    if (dragSound != lastDragSound) {
+        sounds()->playSound(platform::cat("40natahovani", dragSound), channel, STRETCH_LOOPS, 0);
+        sounds()->setVolume(channel, 0.5 + 0.1 * dragSound);
+    }
+    lastDragSound = dragSound;
+}
+
 void Level05MazeScene::ponorkaPluje() {
     auto telo = clip("ponorka.telo");
     tweenTo(telo, BOB_TIME, TweenVars().y(BODY_UP).ease(platform::Sine::easeInOut));

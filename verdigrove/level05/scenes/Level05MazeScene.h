@@ -72,6 +72,7 @@ class Level05MazeScene : public Level05Scene {
     static constexpr double BODY_DOWN = -6;
     static constexpr double ARM_BOB = 24;
     static constexpr double LOOP_FADE = 2;
+    static constexpr int STRETCH_LOOPS = 10000;
 
     // How the arm reaches from its anchor to a target.
     struct ArmPose {
@@ -114,6 +115,10 @@ class Level05MazeScene : public Level05Scene {
     int lastTravelIndex = 0;
     // Creatures touched in this visit, by index.
     std::vector<bool> priseraOver;
+    // The stretch level (1 … 5) of the latest pull of the arm or the tentacle, and the level whose loop
+    // was started last (0: none).
+    int dragSound = 0;
+    int lastDragSound = 0;
 
     std::string className() const override { return "Level05MazeScene"; }
 
@@ -142,6 +147,9 @@ class Level05MazeScene : public Level05Scene {
     ArmPose placeArm(platform::Point target);
     // The arm is won and not yet given away.
     bool towing() const;
+    // A pull stretched to `level`: its loop "40natahovani<level>" on `channel`, louder with the level,
+    // started only when the level changes.
+    void stretchLoop(int level, int channel);
 
     // ---- Steering ----
     void addTravel();

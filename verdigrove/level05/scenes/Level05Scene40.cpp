@@ -54,12 +54,7 @@ void Level05Scene40::tahaniHandler() {
     oko2->setX(target.x);
     oko2->setY(target.y);
     if (isDragging != AT_FINGER) return;
-    dragSound = stretchLevel(pose.distance);
-    if (dragSound != lastDragSound) {
-        sounds()->playSound(cat("40natahovani", dragSound), STRETCH_CHANNEL, STRETCH_LOOPS, 0);
-        sounds()->setVolume(STRETCH_CHANNEL, 0.5 + 0.1 * dragSound);
-    }
-    lastDragSound = dragSound;
+    stretchLoop(stretchLevel(pose.distance), STRETCH_CHANNEL);
 }
 
 // ---- Entry ----

@@ -32,7 +32,6 @@ class Level05Scene40 : public Level05MazeScene {
     static constexpr int AT_OKO2 = 2;
     static constexpr int AT_INSECT = 3;
     static constexpr int STRETCH_CHANNEL = 5;
-    static constexpr int STRETCH_LOOPS = 10000;
     // The finale's sounds: the grab, the catch and the artefact on 5, the lift and the fall on 4.
     static constexpr int GRAB_CHANNEL = 5;
     static constexpr int LIFT_CHANNEL = 4;
@@ -83,8 +82,6 @@ class Level05Scene40 : public Level05MazeScene {
     ~Level05Scene40() override;
 
     int isDragging = AT_MOUTH;
-    int dragSound = 0;
-    int lastDragSound = 0;
     // Finger state of the small insects 1 … 6 (index 0 … 5) and of the big one.
     std::array<int, SMALL_INSECTS> pOver{};
     int pVelkaOver = IDLE;

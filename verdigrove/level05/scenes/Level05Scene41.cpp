@@ -109,12 +109,7 @@ void Level05Scene41::dragMoveHandler(platform::Event&) {
     pusaLocal = mouthPoint(FASTEN_MOUTH_OFFSET);
     scene41Log("dragMoveHandler 5");
     scene41Log("dragMoveHandler 6");
-    dragSound = stretchSound(distance);
-    if (dragSound != lastDragSound) {
-        sounds()->playSound(platform::cat("40natahovani", dragSound), PULL_CHANNEL, STRETCH_LOOPS, 0);
-        sounds()->setVolume(PULL_CHANNEL, dragSound * 0.1 + 0.5);
-    }
-    lastDragSound = dragSound;
+    stretchLoop(stretchSound(distance), PULL_CHANNEL);
     scene41Log("dragMoveHandler 7");
     const double gap = platform::Point::distance(okoLocal, pusaLocal);
     scene41Log(gap);

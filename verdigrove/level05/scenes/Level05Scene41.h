@@ -26,7 +26,6 @@ class Level05Scene41 : public Level05MazeScene {
   public:
     static constexpr int SCENE_ID = 41;
     static constexpr int PULL_CHANNEL = 5;
-    static constexpr int STRETCH_LOOPS = 10000;
     // The stretched creature's last frame, its pose once the arm is won.
     static constexpr int STRETCHED_FRAME = 50;
     // The tentacle at rest: shrunk, its eye stretched back to its own shape.
@@ -48,9 +47,6 @@ class Level05Scene41 : public Level05MazeScene {
     Level05Scene41();
     ~Level05Scene41() override;
 
-    // The stretch loop that fits the pull, and the one playing (0 before the first of a pull).
-    int dragSound = 0;
-    int lastDragSound = 0;
     // The tentacle's tip and the mouth point in the scene, as of the last pull frame.
     platform::Point okoLocal;
     platform::Point pusaLocal;
