@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs it headless on the bundled sample data.
 # Extra arguments go to the game (see `verdigrove --help`); without any, it plays a new game from the
-# menu through levels 1 to 4 on data/scripts/game.script, headless, printing the debug console and
-# the scenes entered, writing a picture of each scene into build/run/game-snapshots, and stops when
-# the game asks for level 5. Warnings do not stop the build (VERDIGROVE_WERROR=OFF): a compiler newer
-# than ours may warn of something new, and the player should still get the game.
+# menu through levels 1 to 6 on data/scripts/game.script, headless, printing the debug console and
+# the scenes entered, writing a picture of each scene into build/run/game-snapshots, to the end of the
+# game: the epilogue, its presents' films and the menu's return. Warnings do not stop the build
+# (VERDIGROVE_WERROR=OFF): a compiler newer than ours may warn of something new, and the player should
+# still get the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -16,7 +17,7 @@ if [[ -x "$BUILD/verdigrove" ]]; then
   if (($# == 0)); then
     # A save directory of its own, emptied first, so the play button starts a new game.
     rm -rf "$BUILD/game-saves" "$BUILD/game-snapshots"
-    set -- --script data/scripts/game.script --until-level 5 --frames 60000 --console \
+    set -- --script data/scripts/game.script --until-menu --frames 150000 --console \
       --scene-snapshots --snapshot-dir "$BUILD/game-snapshots" --save-dir "$BUILD/game-saves"
   fi
   exec "$BUILD/verdigrove" "$@"
