@@ -117,11 +117,5 @@ function(vg_bench name)
   vg_executable(${name} made ${ARGN} EXTRA benchmark::benchmark benchmark::benchmark_main)
   if(made)
     vg_use_source_dir(${name})
-    # Every benchmark hangs on one target, so a tree configured with the tests as well can build the
-    # benchmarks without them (`--target benchmarks`).
-    if(NOT TARGET benchmarks)
-      add_custom_target(benchmarks)
-    endif()
-    add_dependencies(benchmarks ${name})
   endif()
 endfunction()

@@ -4,9 +4,6 @@
 # fire, and warnings are errors (VERDIGROVE_WERROR): the tests are compiled once for both checks. Every
 # target builds in unity batches with precompiled headers; mold links when installed. Through ccache
 # (scripts/compiler-cache.sh), a build of the same commit in another folder is mostly cache hits.
-# The whole game's scripted run (ctest label "game") takes minutes under the sanitizers, whose per-level
-# runs cover every level already: it runs last, on the runner built in Release in a tree of its own
-# (the tree in which CI builds the runner and the benchmarks, so there it is built once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -19,8 +16,3 @@ cmake --build "$BUILD" -j "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
-RELEASE=${RELEASE_BUILD_DIR:-build/release}
-cmake -S . -B "$RELEASE" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERDIGROVE_TESTS=ON -DCMAKE_UNITY_BUILD=ON \
-  -DVERDIGROVE_WERROR=ON >/dev/null
-cmake --build "$RELEASE" --target verdigrove -j "$(nproc)"
-ctest --test-dir "$RELEASE" -L game --output-on-failure
