@@ -133,6 +133,7 @@ void InventoryItemDrag::homeHandler() {
     if (use_.openWhenHome) {
         if (auto level = owner_.level()) level->inventoryOpen = OPEN_AND_CLOSE;
     }
+    if (use_.onHome) use_.onHome();
 }
 
 }  // namespace verdigrove::core

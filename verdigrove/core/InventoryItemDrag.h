@@ -51,8 +51,11 @@ class InventoryItemDrag : public platform::Object {
         // Run as a drag starts (after its home is noted) and right after the finger lifts.
         std::function<void()> onStart{};
         std::function<void()> onDrop{};
-        // Run when a missed icon starts its glide home.
+        // Run when a missed icon starts its glide home, and when it is home again (the tap re-armed,
+        // the bar's state set). The glide is the user's tween: a teardown or a `disarm` during it
+        // ends it, and `onHome` never runs.
         std::function<void()> onMiss{};
+        std::function<void()> onHome{};
         // The hit is the target's shape under the icon's registration point, not two boxes meeting.
         bool pointTest = false;
         // The icon rides this far above the finger (besides the bar's slide).

@@ -1,10 +1,12 @@
 // Level 4's item drag on its real bar: the drag's start, the icon under the finger, the box test down
 // to one pixel, the glide home to the truncated place and the tap re-armed only there, the bar's state,
-// the point test of the hen house's egg, two targets, and the user's teardown.
+// the point test of the hen house's egg, two targets, the hook for the icon home again, and the user's
+// teardown.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Level04TestSupport.h"
 #include "platform/display/Sprite.h"
@@ -173,6 +175,29 @@ TEST_F(InventoryItemDragTest, HooksAroundTheDragInOrder) {
     advance(0.6);
     dragTo(680, 340);
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "drop", "miss", "start", "drop", "hit"}));
+}
+
+// Home again: once, when the glide ends with the icon in its place; never after a hit, nor when the
+// user is torn down during the glide.
+TEST_F(InventoryItemDragTest, HomeAgainRunsOnceAtTheGlidesEnd) {
+    std::vector<double> homeAt;
+    makeDrag({.onHome = [&] { homeAt.push_back(icon()->x()); }});
+    icon()->setX(12.7);
+    dragTo(300, 200);
+    advance(0.45);
+    EXPECT_TRUE(homeAt.empty());
+    advance(0.1);
+    EXPECT_EQ(homeAt, std::vector<double>{12});
+    advance(1);
+    EXPECT_EQ(homeAt.size(), 1u);
+    dragTo(680, 340);
+    advance(1);
+    EXPECT_EQ(homeAt.size(), 1u);
+    dragTo(300, 200);
+    advance(0.2);
+    user->removeListeners();
+    advance(1);
+    EXPECT_EQ(homeAt.size(), 1u);
 }
 
 // The hen house's egg: the hit is the target's shape under the icon's registration point, which rides

@@ -6,7 +6,6 @@
 #include "pellvar/utils/Console.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/TweenMax.h"
-#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/core/LevelModel.h"
 #include "verdigrove/core/MouseManager.h"
@@ -73,7 +72,7 @@ void Scene04Bulva::movieSetHandler() {
              .onHit = [this] { micObjectiveHandler(); },
              .onStart = [this] { sceneAs<scenes::Level05Scene04>()->disableCirkusButtons(); },
              // The acts and the exits come back when the ball is home again.
-             .onMiss = [this] { delayedCall(core::BarItemDrag::HOME_TIME, &Scene04Bulva::enableCirkus); }});
+             .onHome = [this] { enableCirkus(); }});
     }
     if (records.at(kBulvaBallRecord)["mic"].toInt() == Level05Model::HELD) micDrag_->arm();
     if (records.at(kBulvaRecord)["bulva"].toInt() == 0)

@@ -72,7 +72,7 @@ void Scene09Pomelin::movieSetHandler() {
          .onHit = [this] { hvezdaObjectiveHandler(); },
          .onStart = [this] { setExits(false); },
          // The exits come back when the sun is home again.
-         .onMiss = [this] { delayedCall(core::BarItemDrag::HOME_TIME, [this] { setExits(true); }); }});
+         .onHome = [this] { setExits(true); }});
     initFazolek2();
     auto& r = record(kPomelinRecord);
     auto kralici = clip("kralici");

@@ -81,6 +81,7 @@ void Level05Scene::leave(const std::string& button, const std::string& walk, int
     setTravelButtonsAllowed(false);
     blinkTravelButton(clip<platform::Sprite>(button));
     levelAs<Level05>()->blockButtons();
+    leaving();
     walkOut(walk, sceneId);
 }
 

@@ -63,10 +63,14 @@ class Level05Scene : public core::LevelSceneOf<Level05SoundManager> {
     void startSwarm();
     void endSwarm();
     // The way out by the exit `button`: the swarm ended, the exit taps removed (`removeExits`) and the
-    // exits hidden, the tapped exit blinking, the level's buttons blocked, the walk out to `sceneId`.
+    // exits hidden, the tapped exit blinking, the level's buttons blocked, what else the scene ends on
+    // its way out (`leaving`), the walk out to `sceneId`.
     void leave(const std::string& button, const std::string& walk, int sceneId);
     // The scene's exit taps removed; a scene with exits replaces it.
     virtual void removeExits() {}
+    // What a scene ends besides its exits once the party is on its way out (a creature's tap, a drag),
+    // just before the walk starts; a scene with such things replaces it.
+    virtual void leaving() {}
     void driveSwarm();
     void driveDecorations();
 

@@ -129,14 +129,10 @@ void Level05Scene01::button3Handler() {
 }
 
 void Level05Scene01::leave(const std::string& button, int sceneId) {
-    endSwarm();
-    removeExits();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
+    // The walk starts from whichever of the two standing places the party is at.
     const bool atFirst = currentFrame() == labelFrame("vchod01-krizovatka");
     const std::string target = sceneId == 2 ? "roz01" : "roz02";
-    walkOut(cat("vchod-z-vchod", atFirst ? "01" : "02", "-do-", target), sceneId);
+    Level05Scene::leave(button, cat("vchod-z-vchod", atFirst ? "01" : "02", "-do-", target), sceneId);
 }
 
 void Level05Scene01::button2PruzkumHandler() {

@@ -250,26 +250,21 @@ void Level05Scene05::prilbaObjectiveHandler() {
 }
 
 void Level05Scene05::button4Handler() {
-    endSwarm();
-    const bool crossroads = atCrossroads();
-    rClick("gotoDeloButton");
-    rClick("deloButton");
-    rClick("strelecButton");
-    prilbaDrag->disarm();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>("button4"));
-    levelAs()->blockButtons();
-    walkOut(crossroads ? "slepa01-z-slepa-do-bulva" : "slep-z-del-do-bulva", 4);
+    leave("button4", atCrossroads() ? "slepa01-z-slepa-do-bulva" : "slep-z-del-do-bulva", 4);
 }
 
-void Level05Scene05::removeHotSpots() {
+void Level05Scene05::leaving() {
+    prilbaDrag->disarm();
+}
+
+void Level05Scene05::removeExits() {
     for (const char* name : {"button4", "gotoDeloButton", "deloButton", "strelecButton"})
         rClick(name);
 }
 
 void Level05Scene05::removeListeners() {
     LevelScene::removeListeners();
-    removeHotSpots();
+    removeExits();
     if (prilbaDrag) prilbaDrag->disarm();
     prilbaDrag = nullptr;
     // Left other than by an exit (the shot, or the game ended here): the swarm goes too.

@@ -83,7 +83,9 @@ class Level05Scene05 : public Level05Scene {
     bool helmetHeld() const;
     bool gunnerReady() const;
     void armGunner();
-    void removeHotSpots();
+    // The exit's tap and the gunner's: nothing of the cannon answers on the way out.
+    void removeExits() override;
+    void leaving() override;
 
     std::shared_ptr<core::InventoryItemDrag> prilbaDrag;
     // The gunner's frame last acted on (his resting and landing frames act once however long he

@@ -8,7 +8,6 @@
 #include "platform/tween/TweenMax.h"
 #include "platform/utils/Random.h"
 #include "platform/values/Text.h"
-#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level05/Level05.h"
@@ -73,17 +72,16 @@ void Level05Scene06::enterSceneHandler(bool moveToNextFrame) {
     populateRunArray();
     decorate({.lanterns = LANTERNS, .signs = SIGNS, .pollen = pollen()});
     peckaDrag = core::InventoryItemDrag::of(
-        *this,
-        {.item = "pecka",
-         .targets = [this] { return core::InventoryItemDrag::Targets{findChild("hrouda.button")}; },
-         .onHit = [this] { peckaObjectiveHandler(); },
-         .onStart =
-             [this] {
-                 rClick("pecka.button");
-                 setTravelButtonsAllowed(false);
-             },
-         .onMiss = [this] { delayedCall(core::BarItemDrag::HOME_TIME, &Level05Scene06::dropMissedHandler); },
-         .pointTest = true});
+        *this, {.item = "pecka",
+                .targets = [this] { return core::InventoryItemDrag::Targets{findChild("hrouda.button")}; },
+                .onHit = [this] { peckaObjectiveHandler(); },
+                .onStart =
+                    [this] {
+                        rClick("pecka.button");
+                        setTravelButtonsAllowed(false);
+                    },
+                .onHome = [this] { dropMissedHandler(); },
+                .pointTest = true});
     clip("hrouda")->stop();
     const int eaten = seedsEaten();
     for (int k = 1; k <= EYES; ++k) {
@@ -295,24 +293,18 @@ void Level05Scene06::button16Handler() {
     leave("button16", "hrouda-z-hrouda-do-centrum", 16);
 }
 
-void Level05Scene06::removeHotSpots() {
+void Level05Scene06::removeExits() {
     for (const char* name : {"button2", "button3", "button16", "pecka.button"})
         rClick(name);
 }
 
-void Level05Scene06::leave(const std::string& button, const std::string& walk, int sceneId) {
-    endSwarm();
-    removeHotSpots();
+void Level05Scene06::leaving() {
     peckaDrag->disarm();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
-    walkOut(walk, sceneId);
 }
 
 void Level05Scene06::removeListeners() {
     LevelScene::removeListeners();
-    removeHotSpots();
+    removeExits();
     if (peckaDrag) peckaDrag->disarm();
     peckaDrag = nullptr;
     endSwarm();

@@ -120,8 +120,9 @@ class Level05Scene06 : public Level05Scene {
     void feedPanelSeed();
     void dropMissedHandler();
     void armSeeds();
-    void leave(const std::string& button, const std::string& walk, int sceneId);
-    void removeHotSpots();
+    // The exits' taps and the seed's: no seed is taken on the way out.
+    void removeExits() override;
+    void leaving() override;
     std::shared_ptr<platform::MovieClip> part(const std::string& name) const;
 
     std::shared_ptr<core::InventoryItemDrag> peckaDrag;

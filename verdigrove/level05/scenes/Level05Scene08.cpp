@@ -115,15 +115,9 @@ void Level05Scene08::button14Handler() {
     leave("button14", "roz04-z-roz04-do-roz05", PUMPKINS_RECORD);
 }
 
-void Level05Scene08::leave(const std::string& button, const std::string& walk, int sceneId) {
-    endSwarm();
-    removeExits();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
+void Level05Scene08::leaving() {
     // The creature's story must not start during the walk.
     if (nosal) nosal->removeButton();
-    walkOut(walk, sceneId);
 }
 
 void Level05Scene08::removeListeners() {

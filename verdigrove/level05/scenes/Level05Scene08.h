@@ -67,8 +67,8 @@ class Level05Scene08 : public Level05Scene {
     void button14Handler();
 
   private:
-    void leave(const std::string& button, const std::string& walk, int sceneId);
     void removeExits() override;
+    void leaving() override;
 };
 
 }  // namespace verdigrove::level05::scenes

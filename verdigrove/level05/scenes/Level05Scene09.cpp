@@ -87,12 +87,7 @@ void Level05Scene09::button15Handler() {
     leave("button15", "zahr-z-zahr-do-roz06", 15);
 }
 
-void Level05Scene09::leave(const std::string& button, const std::string& walk, int sceneId) {
-    removeExits();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
-    walkOut(walk, sceneId);
+void Level05Scene09::leaving() {
     if (dark() && pomelin) pomelin->removeFazolekButton();
 }
 

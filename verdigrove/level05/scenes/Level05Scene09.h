@@ -50,8 +50,8 @@ class Level05Scene09 : public Level05Scene {
     void button15Handler();
 
   private:
-    void leave(const std::string& button, const std::string& walk, int sceneId);
     void removeExits() override;
+    void leaving() override;
     bool dark() const;
 };
 

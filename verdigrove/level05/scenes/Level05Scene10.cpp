@@ -430,14 +430,8 @@ void Level05Scene10::button15Handler() {
     leave("button15", "nador-z-nador-do-roz06", 15);
 }
 
-void Level05Scene10::leave(const std::string& button, const std::string& walk, int sceneId) {
-    endSwarm();
-    removeExits();
+void Level05Scene10::leaving() {
     removePlanetkyButtons();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(button));
-    levelAs()->blockButtons();
-    walkOut(walk, sceneId);
 }
 
 void Level05Scene10::removeListeners() {

@@ -122,8 +122,8 @@ class Level05Scene10 : public Level05Scene {
 
   private:
     void walkIn();
-    void leave(const std::string& button, const std::string& walk, int sceneId);
     void removeExits() override;
+    void leaving() override;
     void measure(const std::string& member);
     void bigBang();
     const Member* member(const std::string& name) const;

@@ -133,15 +133,13 @@ void Level05Scene14::button15Handler() {
 void Level05Scene14::leave(int to) {
     for (const auto& exit : exits()) {
         if (exit.to != to) continue;
-        endSwarm();
-        removeExits();
-        setTravelButtonsAllowed(false);
-        blinkTravelButton(clip<platform::Sprite>(exit.button));
-        levelAs()->blockButtons();
-        if (tykve) tykve->partyLeaves();
-        walkOut(exit.walk, exit.to);
+        Level05Scene::leave(exit.button, exit.walk, exit.to);
         return;
     }
+}
+
+void Level05Scene14::leaving() {
+    if (tykve) tykve->partyLeaves();
 }
 
 void Level05Scene14::removeListeners() {

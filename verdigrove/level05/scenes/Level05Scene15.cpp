@@ -150,15 +150,13 @@ void Level05Scene15::button23Handler() {
 void Level05Scene15::leave(int to) {
     for (const auto& exit : exits()) {
         if (exit.to != to) continue;
-        endSwarm();
-        removeExits();
-        setTravelButtonsAllowed(false);
-        blinkTravelButton(clip<platform::Sprite>(exit.button));
-        levelAs()->blockButtons();
-        removeLampaButtons();
-        walkOut(exit.walk, exit.to);
+        Level05Scene::leave(exit.button, exit.walk, exit.to);
         return;
     }
+}
+
+void Level05Scene15::leaving() {
+    removeLampaButtons();
 }
 
 void Level05Scene15::removeListeners() {

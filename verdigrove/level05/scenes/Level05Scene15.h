@@ -81,6 +81,7 @@ class Level05Scene15 : public Level05Scene {
     static Handler handlerOf(const std::string& button);
     void leave(int to);
     void removeExits() override;
+    void leaving() override;
 };
 
 }  // namespace verdigrove::level05::scenes

@@ -482,13 +482,11 @@ void Level05Scene16::leave(const ExitCase& exit) {
     for (MemberId id : {LAMPION, HOUBA, MAKOVICE, VETEV, PIRKO}) {
         if (auto member = findChild(members()[id].clip)) member->setVisible(false);
     }
-    endSwarm();
-    removeExits();
+    Level05Scene::leave(exit.button, exit.walk, exit.to);
+}
+
+void Level05Scene16::leaving() {
     removeSkokButtons();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(exit.button));
-    levelAs()->blockButtons();
-    walkOut(exit.walk, exit.to);
 }
 
 void Level05Scene16::button6Handler() {

@@ -125,6 +125,7 @@ class Level05Scene16 : public Level05Scene {
     void pirkoOn(int from, int soundFrom);
     void leave(const ExitCase& exit);
     void removeExits() override;
+    void leaving() override;
 
     std::array<MemberState, MEMBERS> state{};
 };

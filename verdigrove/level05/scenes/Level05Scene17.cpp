@@ -158,16 +158,13 @@ void Level05Scene17::removePlace2() {
     rClick("buttonUp", &Level05Scene17::buttonUpHandler);
 }
 
+void Level05Scene17::removeExits() {
+    removePlace1();
+    removePlace2();
+}
+
 void Level05Scene17::walkAway(const ExitCase& exit) {
-    endSwarm();
-    if (exit.to == UPPER_ID)
-        removePlace2();
-    else
-        removePlace1();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(exit.button));
-    levelAs()->blockButtons();
-    walkOut(exit.walk, exit.to);
+    leave(exit.button, exit.walk, exit.to);
 }
 
 void Level05Scene17::button7Handler() {

@@ -82,6 +82,8 @@ class Level05Scene17 : public Level05Scene {
     void removePlace1();
     void removePlace2();
     void walkAway(const ExitCase& exit);
+    // Both places' taps: the one the party does not stand at has none left.
+    void removeExits() override;
     void reactAtPlace1(const std::string& blinking);
 };
 

@@ -4,7 +4,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/values/Text.h"
-#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level05/Level05.h"
 #include "verdigrove/level05/Level05Model.h"
@@ -69,7 +68,7 @@ void Level05Scene19::enterSceneHandler(bool moveToNextFrame) {
          .onHit = [this] { ponorkaObjectiveHandler(); },
          .onStart = [this] { setTravelButtonsAllowed(false); },
          // Travel comes back with the icon home.
-         .onMiss = [this] { delayedCall(core::BarItemDrag::HOME_TIME, &Level05Scene19::eyeHomeHandler); }});
+         .onHome = [this] { eyeHomeHandler(); }});
     switch (entryFrom(sceneRecord()["previousSceneId"].toInt())) {
         case Entry::Return:
             if (auto telo = body()) telo->gotoAndStop(SURFACE_FROM);
@@ -166,7 +165,6 @@ void Level05Scene19::disarmCreature() {
     rClick("ponorkaButton");
     eyeDrag->disarm();
     rClick("button16");
-    killDelayedCallsTo(platform::callback(this, &Level05Scene19::eyeHomeHandler));
 }
 
 void Level05Scene19::eyeHomeHandler() {
@@ -201,12 +199,12 @@ void Level05Scene19::ponorkaObjectiveHandler() {
 
 void Level05Scene19::button16Handler() {
     const auto& exit = exits().front();
+    leave(exit.button, exit.walk, exit.to);
+}
+
+// The exit's tap goes with the creature's.
+void Level05Scene19::leaving() {
     disarmCreature();
-    endSwarm();
-    setTravelButtonsAllowed(false);
-    blinkTravelButton(clip<platform::Sprite>(exit.button));
-    levelAs()->blockButtons();
-    walkOut(exit.walk, exit.to);
 }
 
 void Level05Scene19::removeListeners() {

@@ -96,6 +96,7 @@ class Level05Scene19 : public Level05Scene {
     void restBody();
     void stepBody();
     void disarmCreature();
+    void leaving() override;
     void eyeHomeHandler();
 };
 

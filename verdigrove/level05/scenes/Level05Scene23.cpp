@@ -5,7 +5,6 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/TweenVars.h"
 #include "platform/values/Text.h"
-#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/core/InventoryItemDrag.h"
 #include "verdigrove/level05/Level05.h"
 #include "verdigrove/level05/Level05Model.h"
@@ -122,10 +121,7 @@ void Level05Scene23::enterSceneHandler(bool moveToNextFrame) {
          .onHit = [this] { trubkaObjectiveHandler(); },
          .onStart = [this] { setTravelButtonsAllowed(false); },
          // Travel comes back with the icon home.
-         .onMiss =
-             [this] {
-                 delayedCall(core::BarItemDrag::HOME_TIME, [this] { setTravelButtonsAllowed(true); });
-             }});
+         .onHome = [this] { setTravelButtonsAllowed(true); }});
     const bool fluteGiven = sceneRecord(FLUTE_RECORD)["trubka"].toNumber() == Level05Model::USED;
     const bool sunTaken = sceneRecord(ARTEFACT_RECORD)["artefaktSlunce"].toNumber() == Level05Model::USED;
     const auto previous = sceneRecord()["previousSceneId"].toNumber();
