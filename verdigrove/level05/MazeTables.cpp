@@ -8,6 +8,15 @@ namespace verdigrove::level05 {
 namespace {
 using MazeBob = MazeTables::Bobbing;
 using MazeDir = MazeTables::Direction;
+
+// The first row of a table that matches, or null.
+template <class Row, class Match>
+const Row* mazeRowWhere(const std::vector<Row>& rows, Match match) {
+    for (const auto& row : rows)
+        if (match(row)) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 const std::vector<MazeTables::Scene>& MazeTables::scenes() {
@@ -272,27 +281,23 @@ const MazeTables::Scene& MazeTables::scene(int id) {
 }
 
 const MazeTables::Arrival* MazeTables::arrivalFrom(int sceneId, double previousSceneId) {
-    for (const auto& row : arrivals())
-        if (row.scene == sceneId && row.from == previousSceneId) return &row;
-    return nullptr;
+    return mazeRowWhere(
+        arrivals(), [&](const Arrival& row) { return row.scene == sceneId && row.from == previousSceneId; });
 }
 
 const MazeTables::Exit* MazeTables::exitAt(int sceneId, int direction) {
-    for (const auto& row : exits())
-        if (row.scene == sceneId && row.direction == direction) return &row;
-    return nullptr;
+    return mazeRowWhere(exits(),
+                        [&](const Exit& row) { return row.scene == sceneId && row.direction == direction; });
 }
 
 const MazeTables::Exit* MazeTables::exitTo(int sceneId, int target) {
-    for (const auto& row : exits())
-        if (row.scene == sceneId && row.target == target) return &row;
-    return nullptr;
+    return mazeRowWhere(exits(),
+                        [&](const Exit& row) { return row.scene == sceneId && row.target == target; });
 }
 
 const MazeTables::TurnBack* MazeTables::turnBackTo(int sceneId, int target) {
-    for (const auto& row : turnBacks())
-        if (row.scene == sceneId && row.target == target) return &row;
-    return nullptr;
+    return mazeRowWhere(turnBacks(),
+                        [&](const TurnBack& row) { return row.scene == sceneId && row.target == target; });
 }
 
 std::array<int, MazeTables::DIRECTIONS> MazeTables::travelScenes(int sceneId) {
