@@ -3,16 +3,14 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level03/Level03Model.h"
 #include "verdigrove/level03/Level03SoundManager.h"
 #include "verdigrove/level03/entities/Scene22Snek.h"
@@ -27,15 +25,8 @@ using verdigrove::level03::Level03SoundManager;
 using verdigrove::level03::scenes::Level03Scene22;
 
 // The bubble art and the scene world with the snail at rest.
-struct Scene22Assets {
-    Scene22Assets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class BubbleWorld
-    : Scene22Assets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level03Scene22, Level03Model, Level03SoundManager, 3> {
   public:
     static constexpr int BUBBLES = 8;

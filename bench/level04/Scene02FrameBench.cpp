@@ -4,17 +4,15 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
 #include "verdigrove/core/WorldModel.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level04/Level04.h"
 #include "verdigrove/level04/Level04Model.h"
 #include "verdigrove/level04/Level04SoundManager.h"
@@ -30,10 +28,8 @@ using verdigrove::level04::Level04SoundManager;
 using verdigrove::level04::entities::Scene02Slepicarna;
 using verdigrove::level04::scenes::Level04Scene02;
 
-struct Scene02Assets {
+struct Scene02Assets : verdigrove::bench::GameData {
     Scene02Assets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
         // The hen house's card was found on an earlier visit.
         verdigrove::core::WorldModel::instance()->levels.at(0)["slepice"] = 1;
     }

@@ -4,17 +4,15 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
 #include "platform/display/Stage.h"
-#include "platform/files/File.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level04/Level04Model.h"
 #include "verdigrove/level04/Level04SoundManager.h"
 #include "verdigrove/level04/scenes/Level04Scene03.h"
@@ -26,15 +24,8 @@ using verdigrove::level04::Level04Model;
 using verdigrove::level04::Level04SoundManager;
 using verdigrove::level04::scenes::Level04Scene03;
 
-struct Scene03Data {
-    Scene03Data() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class HutWorld
-    : Scene03Data,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level04Scene03, Level04Model, Level04SoundManager, 4> {
   public:
     HutWorld() : LevelSceneWorld(3) {

@@ -6,17 +6,15 @@
 // house at the crossroads and the mushroom picked. Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
 #include "platform/events/Event.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level04/Level04.h"
 #include "verdigrove/level04/Level04Model.h"
 #include "verdigrove/level04/Level04SoundManager.h"
@@ -30,14 +28,7 @@ using verdigrove::level04::Level04Model;
 using verdigrove::level04::Level04SoundManager;
 using verdigrove::level04::scenes::Level04Scene14;
 
-struct Scene14Assets {
-    Scene14Assets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
-class MatchWorld : Scene14Assets,
+class MatchWorld : verdigrove::bench::GameData,
                    public verdigrove::bench::LevelSceneWorld<Level04Scene14, Level04Model,
                                                              Level04SoundManager, 4, Level04> {
   public:

@@ -6,16 +6,14 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/Lucerny.h"
@@ -29,15 +27,8 @@ using verdigrove::level05::Level05Model;
 using verdigrove::level05::Level05SoundManager;
 using verdigrove::level05::scenes::Level05Scene02;
 
-struct Scene02CrossroadsAssets {
-    Scene02CrossroadsAssets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class CrossroadsWorld
-    : Scene02CrossroadsAssets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level05Scene02, Level05Model, Level05SoundManager, 5> {
   public:
     // The finger's rows: the scene's three rows of lanterns, then the row of the cows' lanterns.

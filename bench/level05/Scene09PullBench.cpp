@@ -5,16 +5,14 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/entities/Scene09Fazolek2.h"
@@ -29,15 +27,8 @@ using verdigrove::level05::Level05SoundManager;
 using verdigrove::level05::entities::Scene09Fazolek2;
 using verdigrove::level05::scenes::Level05Scene09;
 
-struct Scene09GardenAssets {
-    Scene09GardenAssets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class GardenWorld
-    : Scene09GardenAssets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level05Scene09, Level05Model, Level05SoundManager, 5> {
   public:
     // The stalk's pivot on the stage in the garden's movie.

@@ -6,16 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene10.h"
@@ -27,15 +25,8 @@ using verdigrove::level05::Level05Model;
 using verdigrove::level05::Level05SoundManager;
 using verdigrove::level05::scenes::Level05Scene10;
 
-struct Scene10SpaceAssets {
-    Scene10SpaceAssets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class SpaceWorld
-    : Scene10SpaceAssets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level05Scene10, Level05Model, Level05SoundManager, 5> {
   public:
     SpaceWorld()

@@ -7,17 +7,15 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene13.h"
@@ -35,15 +33,8 @@ class ChaseScene13 : public Level05Scene13 {
     using Level05Scene13::decideNextPath;
 };
 
-struct Scene13ChaseAssets {
-    Scene13ChaseAssets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class ChaseWorld
-    : Scene13ChaseAssets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<ChaseScene13, Level05Model, Level05SoundManager, 5> {
   public:
     // The bottom row (y 480) and the stretch of it the finger sweeps; the head goes back to the

@@ -4,13 +4,11 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/runtime/Player.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene16.h"
@@ -22,15 +20,8 @@ using verdigrove::level05::Level05Model;
 using verdigrove::level05::Level05SoundManager;
 using verdigrove::level05::scenes::Level05Scene16;
 
-struct Scene16JumpersAssets {
-    Scene16JumpersAssets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class JumpersWorld
-    : Scene16JumpersAssets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level05Scene16, Level05Model, Level05SoundManager, 5> {
   public:
     JumpersWorld() : LevelSceneWorld(16, [](Level05Model& model) { model.scenes[16]["skakavci"] = 1; }) {

@@ -9,19 +9,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMax.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/scenes/Level05Scene31.h"
@@ -33,15 +31,8 @@ using verdigrove::level05::Level05Model;
 using verdigrove::level05::Level05SoundManager;
 using verdigrove::level05::scenes::Level05Scene31;
 
-struct Scene31RaceAssets {
-    Scene31RaceAssets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class Scene31RaceWorld
-    : Scene31RaceAssets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level05Scene31, Level05Model, Level05SoundManager, 5> {
   public:
     static constexpr int WARM_UP = 200;

@@ -7,15 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/input/TouchInput.h"
 #include "platform/runtime/Player.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level05/Level05Model.h"
 #include "verdigrove/level05/Level05SoundManager.h"
 #include "verdigrove/level05/VodaPrisery.h"
@@ -28,15 +26,8 @@ using verdigrove::level05::Level05Model;
 using verdigrove::level05::Level05SoundManager;
 using verdigrove::level05::scenes::Level05Scene35;
 
-struct Scene35SweepAssets {
-    Scene35SweepAssets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class Scene35SweepWorld
-    : Scene35SweepAssets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<Level05Scene35, Level05Model, Level05SoundManager, 5> {
   public:
     Scene35SweepWorld() : LevelSceneWorld(35) {

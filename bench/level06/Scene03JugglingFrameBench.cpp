@@ -5,15 +5,13 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/core/MouseManager.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level06/Level06Model.h"
 #include "verdigrove/level06/Level06SoundManager.h"
 #include "verdigrove/level06/scenes/Level06Scene03.h"
@@ -35,15 +33,8 @@ class JugglingScene03 : public Level06Scene03 {
     using Level06Scene03::zouzel2Handler;
 };
 
-struct Scene03Data {
-    Scene03Data() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class JugglingWorld
-    : Scene03Data,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<JugglingScene03, Level06Model, Level06SoundManager, 6> {
   public:
     JugglingWorld()

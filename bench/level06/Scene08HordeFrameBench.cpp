@@ -5,14 +5,11 @@
 // Target: a frame in under 0.2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/game/GameData.h"
 #include "bench/game/LevelSceneWorld.h"
-#include "platform/files/File.h"
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/utils/Random.h"
-#include "verdigrove/core/assets/EmbeddedAssets.h"
 #include "verdigrove/level06/Level06.h"
 #include "verdigrove/level06/Level06Model.h"
 #include "verdigrove/level06/Level06SoundManager.h"
@@ -67,15 +64,8 @@ class HordeScene08 : public Level06Scene08 {
     }
 };
 
-struct Scene08Assets {
-    Scene08Assets() {
-        platform::File::setDataDirectory(std::filesystem::path(VG_SOURCE_DIR) / "data");
-        verdigrove::core::assets::EmbeddedAssets::load();
-    }
-};
-
 class HordeWorld
-    : Scene08Assets,
+    : verdigrove::bench::GameData,
       public verdigrove::bench::LevelSceneWorld<HordeScene08, Level06Model, Level06SoundManager, 6, Level06> {
   public:
     HordeWorld() : LevelSceneWorld(8) {
