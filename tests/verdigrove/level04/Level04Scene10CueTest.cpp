@@ -16,14 +16,14 @@ namespace {
 
 using scenes::Level04Scene10;
 
-struct Cue {
+struct AltarCue {
     const char* label;
     int channel;
     const char* sound;
 };
 
 // Refused: the priest comes, refuses and leaves; the party goes out with the door's sound.
-const Cue REFUSAL[] = {
+const AltarCue ALTAR_REFUSAL[] = {
     {"k2", 11, "10prichazi_knez_poprve"},
     {"k3", 10, "10knez_neda"},
     {"k4", 11, "10knez_odchazi"},
@@ -31,7 +31,7 @@ const Cue REFUSAL[] = {
     {"oltarOdchod", 9, "10prichod_a_odchod"},
 };
 // Given: the idol falls, the lantern speaks, the idol laughs, the chicken is won, the idol takes its place.
-const Cue GIFT[] = {
+const AltarCue ALTAR_GIFT[] = {
     {"k1", 10, "10modlu_spadne"}, {"k5", 11, "10lampion_rika_maji"}, {"k6", 10, "10objevi_modla_zasmeje"},
     {"k7", 11, "10ziskame_kure"}, {"k8", 10, "10modla_na_misto"},
 };
@@ -50,8 +50,8 @@ class Level04Scene10CueTest : public Level04SceneTest {
         return recordStarts([] { tick(); }, [this] { return movie()->currentFrame(); }, 200,
                             [&] { return at(end) || !level()->heldChanges.empty(); });
     }
-    void expectCues(const std::vector<SoundStart>& run, const Cue* begin, const Cue* end) {
-        for (const Cue* cue = begin; cue != end; ++cue) {
+    void expectCues(const std::vector<SoundStart>& run, const AltarCue* begin, const AltarCue* end) {
+        for (const AltarCue* cue = begin; cue != end; ++cue) {
             SCOPED_TRACE(cue->label);
             ASSERT_TRUE(house()->labels()->has(cue->label));
             expectStartedOnceAt(run, frameOf(cue->label), cue->channel, cue->sound);
@@ -64,7 +64,7 @@ TEST_F(Level04Scene10CueTest, TheRefusalsCuesPlayTheirSoundsAtTheirLabels) {
     tapOn("kureButton");
     const auto run = playTo("D10-oltar01end");
     EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{22, 10}}));
-    expectCues(run, std::begin(REFUSAL), std::end(REFUSAL));
+    expectCues(run, std::begin(ALTAR_REFUSAL), std::end(ALTAR_REFUSAL));
 }
 
 TEST_F(Level04Scene10CueTest, TheGiftsCuesPlayTheirSoundsAtTheirLabels) {
@@ -72,7 +72,7 @@ TEST_F(Level04Scene10CueTest, TheGiftsCuesPlayTheirSoundsAtTheirLabels) {
     movie()->gotoAndPlay(frameOf("D10-oltar02"));
     const auto run = playTo("D10-oltar02end");
     EXPECT_EQ(record(15)["modla"].toInt(), Level04Model::GONE);
-    expectCues(run, std::begin(GIFT), std::end(GIFT));
+    expectCues(run, std::begin(ALTAR_GIFT), std::end(ALTAR_GIFT));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Level04TestSupport.h"
+#include "SoundStarts.h"
 #include "platform/core/Log.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level04/scenes/Level04Scene21.h"
@@ -221,6 +222,33 @@ TEST_F(Level04Scene21Test, BeforeTheFinalStopsATouchWigglesTheLanternBackToItsRe
     ASSERT_TRUE(tickUntil([&] { return !clip("lampionKlip")->isPlaying(); }, 40));
     EXPECT_EQ(clip("lampionKlip")->currentFrame(), 1);
     EXPECT_TRUE(at("A"));
+}
+
+// Touches during the wiggle: each starts the lantern's sound afresh on channel 14, the clip plays on
+// from where it is; at frame 22 it rests on frame 1, and the next touch wiggles it again.
+TEST_F(Level04Scene21Test, ATouchDuringTheWiggleRestartsItsSoundWhileTheClipPlaysOn) {
+    ASSERT_NO_FATAL_FAILURE(resumeAt(2));
+    auto wiggle = clip("lampionKlip");
+    struct Row {
+        int waitFrames;  // frames run before the touch
+        bool fromRest;   // the clip stood at its rest frame when touched
+    };
+    const Row rows[] = {{0, true}, {5, false}, {3, false}, {4, false}, {40, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.waitFrames);
+        tick(row.waitFrames);
+        EXPECT_EQ(wiggle->currentFrame() == 1 && !wiggle->isPlaying(), row.fromRest);
+        const int before = wiggle->currentFrame();
+        SoundStarts starts;
+        lantern({});
+        EXPECT_EQ(starts.take(), (SoundStarts::Started{{14, "21zasypany_lampion"}}));
+        EXPECT_LT(sounds()->getPosition(14), 0.1);
+        EXPECT_TRUE(wiggle->isPlaying());
+        // The touch's two frames: the clip went on from where it stood.
+        EXPECT_EQ(wiggle->currentFrame(), before + 2);
+    }
+    ASSERT_TRUE(tickUntil([&] { return !wiggle->isPlaying(); }, 40));
+    EXPECT_EQ(wiggle->currentFrame(), 1);
 }
 
 // Three tugs: a tap, an upward flick (before the finger is lifted) and a tap; a slow drag does nothing.

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/media/SoundChannel.h"
@@ -69,6 +70,15 @@ inline std::vector<SoundStart> recordStarts(const std::function<void()>& step,
             out.push_back({frame, channel, sound});
         if (done && done()) break;
     }
+    return out;
+}
+
+// Where and when the run started the sound: (frame, channel) pairs in the order of the run.
+inline std::vector<std::pair<int, int>> startsOf(const std::vector<SoundStart>& run,
+                                                 const std::string& sound) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& start : run)
+        if (start.sound == sound) out.emplace_back(start.frame, start.channel);
     return out;
 }
 
