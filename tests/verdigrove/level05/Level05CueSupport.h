@@ -26,14 +26,14 @@ class Level05CueTest : public Level05SceneTest {
         }
         return 0;
     }
-    // The frame, counted from the next, on which a fade of the channel begins, 0 when none begins within
-    // `limit`: a fade begun on a frame is first heard below `from` on the frame after it.
+    // The frame, counted from the next (0: this one), on which a fade of the channel begins, -1 when none
+    // begins within `limit`: a fade begun on a frame is first heard below `from` on the frame after it.
     static int framesUntilFading(int channel, double from = 1.0, int limit = 80) {
         for (int frame = 1; frame <= limit; ++frame) {
             tick();
             if (heard(channel) < from - 1e-9) return frame - 1;
         }
-        return 0;
+        return -1;
     }
     // Checks a fade-in of `seconds` on the channel begun this frame: silent at first, on its way up (the
     // kit's ease-out is at 3/4 half-way) at half the time, full at the time.
