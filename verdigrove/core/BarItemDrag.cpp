@@ -17,11 +17,11 @@ void BarItemDrag::start(const std::shared_ptr<core::Level>& level, const std::st
     if (!level || !level->objectivesSprite) return;
     auto icon = level->objectivesSprite->getChildByName(iconName);
     if (!icon) return;
-    if (icon != icon_.lock()) home_ = {};
+    if (icon != icon_.lock() || level->barItemHome == Home::EveryDrag) home_ = {};
     icon_ = icon;
     bar_ = level->objectivesSprite;
-    // The home is where the first drag of the visit found the icon, in whole units: a drag begun
-    // while the icon still flies home from a miss keeps it. A coordinate of 0 counts as not yet known.
+    // The home is where the first drag of the visit (or, by the level's rule, this drag) found the
+    // icon, in whole units. A coordinate of 0 counts as not yet known.
     if (home_.x == 0) home_.x = std::trunc(icon->x());
     if (home_.y == 0) home_.y = std::trunc(icon->y());
     started_ = true;

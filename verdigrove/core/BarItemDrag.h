@@ -17,11 +17,11 @@ class Level;
 namespace verdigrove::core {
 
 // An item icon dragged out of a level's objectives bar and dropped on something in the scene (level 3's
-// trampoline, fisherman and spiders; level 4's users go through level04::InventoryItemDrag, which
-// also keeps the touch registrations). The scene or entity that offers the drag owns one, keeps its own
-// touch registrations and calls, in order:
+// trampoline, fisherman and spiders; the users of levels 4 and 5 go through core::InventoryItemDrag,
+// which also keeps the touch registrations). The scene or entity that offers the drag owns one, keeps
+// its own touch registrations and calls, in order:
 //
-//   drag.start(level, "zizala");            // tap on the icon: home noted once, panels shut, bar open
+//   drag.start(level, "zizala");            // tap on the icon: home noted, panels shut, bar open
 //   drag.follow();                          // every touch move: the icon under the finger
 //   if (drag.drop(clip("rybarButton"))) …   // touch end: the icon's box against the target's
 //   else tweenTo(drag.icon(), 0.5, drag.homeVars().onComplete(…));
@@ -32,10 +32,19 @@ class BarItemDrag {
     static constexpr double GRIP_X = 55;
     static constexpr double HOME_TIME = 0.5;
 
-    // A drag of the bar child `iconName` begins: at the first drag its place (whole units) is noted as
-    // its home and kept for later drags (a coordinate of 0 is read again at each), the menu's panels
-    // close without bringing the menu symbol back, and the bar slides in and stays open. Nothing
-    // happens without a bar or without that child.
+    // When the icon's home is noted; each level chooses (`Level::barItemHome`).
+    enum class Home {
+        // At the first drag of a visit, then kept; a coordinate of 0 counts as not yet known and is
+        // read again at each drag. An icon dragged again before it is back keeps its home.
+        FirstDrag,
+        // At every drag start: a bar whose row is laid out again between two drags of one visit (an
+        // item arriving or leaving) sends a missed icon to its new place.
+        EveryDrag,
+    };
+
+    // A drag of the bar child `iconName` begins: its place (whole units) is noted as its home by the
+    // level's rule (`Home`), the menu's panels close without bringing the menu symbol back, and the
+    // bar slides in and stays open. Nothing happens without a bar or without that child.
     void start(const std::shared_ptr<core::Level>& level, const std::string& iconName);
     // The icon under the finger: x at the finger less GRIP_X, y at the finger less the bar's slide and
     // less `lift`.

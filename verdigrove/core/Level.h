@@ -5,6 +5,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/events/Event.h"
+#include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/core/GroupSelectObject.h"
 #include "verdigrove/core/assets/KartaRoh.h"
 #include "verdigrove/core/assets/SkupinkaVyber.h"
@@ -60,6 +61,8 @@ class Level : public platform::Sprite {
     std::string opened;
     std::shared_ptr<platform::MovieClip> map;
     int inventoryOpen = 0;
+    // When a dragged bar item's icon notes the home a miss sends it back to; set by each level class.
+    BarItemDrag::Home barItemHome = BarItemDrag::Home::FirstDrag;
     int inventoryGameOpened = 0;
     bool inventoryEnabled = true;
     int defaultWakeDelay = 10000;

@@ -72,6 +72,9 @@ const std::vector<Level04::Item>& Level04::items() {
 }
 
 Level04::Level04() : Level("4"), Inventory(), Map04() {
+    // The bar's row is laid out again whenever an item arrives or leaves, also between two drags of one
+    // visit: a missed icon goes back to where its latest drag found it.
+    barItemHome = core::BarItemDrag::Home::EveryDrag;
     setSceneTable(sceneTable());
 }
 
@@ -92,8 +95,8 @@ platform::Value& Level04::record(size_t index) const {
 // ---- Scenes ----
 
 const core::SceneTable& Level04::sceneTable() {
-    // One row per scene in the order of the ids; an id without a row (a house or place not built yet)
-    // goes back to the menu like any unknown id.
+    // One row per scene in the order of the ids; an id without a row goes back to the menu like any
+    // unknown id.
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level04Scene01>()},
         {2, core::SceneTable::of<scenes::Level04Scene02>()},
@@ -126,11 +129,18 @@ void Level04::loadScene() {
     auto app = core::LevelLoader::instance()->rootApplication;
     auto& menu = platform::deref(platform::deref(app, "rootApplication").menuHandler, "menuHandler");
     menu.setBorder(4);
-    const auto id = core::SceneTable::parseId(record(0)["currentSceneId"]);
+    // The saved id counts as a number, also when it was stored as text ("21"): the scene's movie is
+    // found by that number too.
+    const auto& saved = record(0)["currentSceneId"];
+    const auto id = core::SceneTable::parseId(saved.isString() ? platform::Value(saved.toNumber()) : saved);
     if (id) {
         // The streets, the ant nest and the square have the outdoor border; the tunnel its own.
         if (*id == 18 || *id == 19 || *id == 20 || *id == 22) menu.setBorder(1);
         if (*id == 21) menu.setBorder(5);
+    }
+    if (id && saved.isString()) {
+        if (auto scene = sceneTable().make(platform::Value(*id))) currentScene = std::move(scene);
+        return;
     }
     Level::loadScene();
 }

@@ -63,7 +63,7 @@ class Level04 : public core::Level {
 
     // Makes level 4 known to the level loader (level, model, sound manager and its init).
     static void registerLevel();
-    // Level 4's scenes by id (those built so far; the others go back to the menu).
+    // Level 4's scenes by id, 1 … 23 (any other id goes back to the menu).
     static const core::SceneTable& sceneTable();
 
     std::string className() const override { return "Level04"; }

@@ -99,6 +99,8 @@ const std::vector<Level05::Artefact>& Level05::artefacts() {
 }
 
 Level05::Level05() : Level("5"), Inventory(), Map05() {
+    // A held item's home in the panel is where the first drag of a visit found it.
+    barItemHome = core::BarItemDrag::Home::FirstDrag;
     setSceneTable(sceneTable());
 }
 

@@ -1,5 +1,6 @@
-// Dragging an item icon out of level 3's bar: the home noted at the first drag, the bar held open, the
-// icon under the finger, the drop's box test, and the icon home at teardown whenever a drag started.
+// Dragging an item icon out of level 3's bar: the home noted at the first drag (or, by a level's rule,
+// at every drag), the bar held open, the icon under the finger, the drop's box test, and the icon home
+// at teardown whenever a drag started.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,6 +127,28 @@ TEST_F(BarItemDragTest, ASecondDragOfAnIconLeftOffItsHomeKeepsTheFirstHome) {
         EXPECT_DOUBLE_EQ(icon->x(), c.secondX);
         EXPECT_DOUBLE_EQ(icon->y(), c.secondY);
     }
+}
+
+// A level that notes the home at every drag start (its bar's row moves between drags) sends a missed
+// icon to where its latest drag found it, also at 0.
+TEST_F(BarItemDragTest, WithTheEveryDragRuleEachDragNotesItsOwnHome) {
+    level->barItemHome = core::BarItemDrag::Home::EveryDrag;
+    core::BarItemDrag twice;
+    icon->setX(480.7);
+    icon->setY(-30);
+    twice.start(level, "zizala");
+    EXPECT_FALSE(twice.drop(target));
+    icon->setX(450.2);
+    icon->setY(0);
+    twice.start(level, "zizala");
+    EXPECT_DOUBLE_EQ(twice.home().x, 450);
+    EXPECT_DOUBLE_EQ(twice.home().y, 0);
+    finger(200, 100);
+    twice.follow();
+    EXPECT_FALSE(twice.drop(target));
+    twice.restore();
+    EXPECT_DOUBLE_EQ(icon->x(), 450);
+    EXPECT_DOUBLE_EQ(icon->y(), 0);
 }
 
 TEST_F(BarItemDragTest, NoBarOrNoIconStartsNothing) {

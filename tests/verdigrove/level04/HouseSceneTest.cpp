@@ -48,6 +48,146 @@ void writeHouseMovie(int n, const fs::path& file, const std::string& rest = "") 
     b.writeFile(file.string());
 }
 
+// Houses 1 … 12 as the town's pattern has them, written out here so that a wrong row of HouseValues
+// fails: door, music (name, channel, volume, faded in), door sound, the departure's fades before and
+// after the door sound, the town music at the end of the walk out, and the teardown's door tap,
+// stopped and faded channels. Houses 13 … 17 are checked against their rows as they stand (each
+// house's own tests say what they hold).
+struct Row {
+    int house = 0;
+    std::string door{};
+    std::vector<HouseValues::Music> music{};
+    std::string doorSound{};
+    std::vector<int> leaveFadeBefore{};
+    double leaveFadeTime = 0.3;
+    std::vector<int> leaveFadeAfter{};
+    double townMusicFade = 0;
+    bool removeDoorTap = true;
+    std::vector<int> stopChannels{};
+    std::vector<int> fadeChannels{};
+    double fadeTime = 0.3;
+
+    HouseValues values() const {
+        HouseValues v;
+        v.house = house;
+        v.door = door;
+        v.music = music;
+        v.doorSound = doorSound;
+        v.leaveFadeBefore = leaveFadeBefore;
+        v.leaveFadeTime = leaveFadeTime;
+        v.leaveFadeAfter = leaveFadeAfter;
+        v.townMusicFade = townMusicFade;
+        v.removeDoorTap = removeDoorTap;
+        v.stopChannels = stopChannels;
+        v.fadeChannels = fadeChannels;
+        v.fadeTime = fadeTime;
+        return v;
+    }
+};
+
+const HouseValues& expectedRow(int n) {
+    using M = HouseValues::Music;
+    static const std::vector<Row> rows = {
+        {.house = 1,
+         .door = "button22",
+         .leaveFadeBefore = {6},
+         .leaveFadeTime = 2.0,
+         .fadeChannels = {10, 11, 12, 13, 14}},
+        {.house = 2,
+         .door = "slepicarna.dvereButton",
+         .doorSound = "02prichod_a_odchod",
+         .leaveFadeAfter = {6, 7, 10, 11, 12, 13, 14},
+         .stopChannels = {6, 7}},
+        {.house = 3,
+         .door = "dvereButton",
+         .music = {M{"03univerzalni_podklad", 6, 1, false}, M{"03podklad_tancuje", 10, 1, false},
+                   M{"03podklad_caruje", 11, 0, false}},
+         .doorSound = "03prichod_a_odchod",
+         .leaveFadeBefore = {6},
+         .leaveFadeAfter = {10, 11, 12},
+         .townMusicFade = 3.0,
+         .stopChannels = {6},
+         .fadeChannels = {5, 10, 11, 12, 13, 14},
+         .fadeTime = 0.2},
+        {.house = 4,
+         .door = "dvereButton",
+         .music = {M{"04podklad", 6}},
+         .doorSound = "04prichod_a_odchod",
+         .leaveFadeBefore = {6},
+         .townMusicFade = 3.0,
+         .stopChannels = {6}},
+        {.house = 5,
+         .door = "dvereButton",
+         .music = {M{"05podklad", 6}},
+         .doorSound = "05prichod_a_odchod",
+         .leaveFadeBefore = {6},
+         .leaveFadeAfter = {10, 11, 12, 13},
+         .stopChannels = {6},
+         .fadeChannels = {3, 4}},
+        {.house = 6,
+         .door = "dvereButton",
+         .music = {M{"06podklad", 6}},
+         .doorSound = "06prichod_a_odchod",
+         .leaveFadeBefore = {6},
+         .townMusicFade = 1.0,
+         .stopChannels = {6},
+         .fadeChannels = {10, 11, 12, 13, 14, 15}},
+        {.house = 7,
+         .door = "dvereButton",
+         .music = {M{"07podklad_v_mistnosti", 6}},
+         .doorSound = "07vstup_a_vystup",
+         .leaveFadeBefore = {6},
+         .stopChannels = {6}},
+        {.house = 8,
+         .door = "dvereButton",
+         .music = {M{"08podklad", 6}},
+         .doorSound = "08prichod_a_odchod",
+         .leaveFadeBefore = {6},
+         .stopChannels = {6},
+         .fadeChannels = {9, 10, 11, 12, 13, 14, 15}},
+        {.house = 9,
+         .door = "dvereButton",
+         .music = {M{"09podklad", 6}, M{"09michani", 4}},
+         .doorSound = "09prichod_a_odchod",
+         .townMusicFade = 1.0,
+         .stopChannels = {6},
+         .fadeChannels = {7, 4, 5, 10, 11, 12, 13, 14, 15}},
+        {.house = 10,
+         .door = "dvereButton",
+         .music = {M{"10podklad", 6}, M{"10deti", 7, 0.2}, M{"10zpivani_kneze", 5}},
+         .doorSound = "10prichod_a_odchod",
+         .leaveFadeBefore = {6, 7},
+         .townMusicFade = 2.0,
+         .stopChannels = {6, 7},
+         .fadeChannels = {5, 10, 11, 12, 13, 14, 15}},
+        {.house = 11,
+         .door = "dvereButton",
+         .music = {M{"11podklad", 6, 2}},
+         .doorSound = "11prichod_a_odchod",
+         .leaveFadeBefore = {6},
+         .stopChannels = {6},
+         .fadeChannels = {10, 11, 12},
+         .fadeTime = 0.2},
+        {.house = 12,
+         .door = "dvereButton",
+         .music = {M{"12podklad", 6, 2}, M{"12spi_pod_perinou", 14}},
+         .doorSound = "12prichod_a_odchod",
+         .leaveFadeBefore = {6},
+         .removeDoorTap = false,
+         .stopChannels = {6},
+         .fadeChannels = {10, 11, 12, 13, 14, 15},
+         .fadeTime = 0.1},
+    };
+    static const std::vector<HouseValues> written = [] {
+        std::vector<HouseValues> out;
+        for (const auto& row : rows)
+            out.push_back(row.values());
+        return out;
+    }();
+    if (n >= 1 && n <= int(written.size())) return written[size_t(n - 1)];
+    return HouseValues::of(n);
+}
+
 // House 4 resting at a label of its own.
 class House04RenamedRest : public HouseScene {
   public:
@@ -86,7 +226,7 @@ class HouseSceneTest : public Level04SceneTest {
 
     std::shared_ptr<HouseScene> house() const { return scene<HouseScene>(); }
     // The door's clip, wherever the house keeps it.
-    std::shared_ptr<platform::DisplayObject> door(int n) const { return child(HouseValues::of(n).door); }
+    std::shared_ptr<platform::DisplayObject> door(int n) const { return child(expectedRow(n).door); }
     // A long sound on every channel 0 … 15 but the house's music channels, to see which the house
     // fades or stops.
     static void probeChannels(const HouseValues& v) {
@@ -115,7 +255,7 @@ TEST_F(HouseSceneTest, EveryHouseRestsOpensItsDoorAndLeavesForTheSquareWithItsVa
     ASSERT_NE(resume(1), nullptr);
     for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n) {
         SCOPED_TRACE(platform::cat("house ", n));
-        const auto& v = HouseValues::of(n);
+        const auto& v = expectedRow(n);
         // Resumed in the house: no door sound, the town music left alone, the door open at the rest.
         sounds()->stopChannel(Level04SoundManager::DOOR_IN_CHANNEL);
         sounds()->playSound("podklad_mesto", 0, Level04SoundManager::ENDLESS, 0);
@@ -178,7 +318,7 @@ TEST_F(HouseSceneTest, FromTheSquareTheHouseWalksInAndOpensTheDoorOnlyAtTheRest)
     ASSERT_NE(resume(1), nullptr);
     for (int n = HouseValues::FIRST; n <= HouseValues::LAST; ++n) {
         SCOPED_TRACE(platform::cat("house ", n));
-        const auto& v = HouseValues::of(n);
+        const auto& v = expectedRow(n);
         sounds()->playSound("podklad_mesto", 0, Level04SoundManager::ENDLESS, 0);
         ASSERT_NE(arrive(n, 22, 0), nullptr);
         ASSERT_NE(house(), nullptr);

@@ -20,6 +20,7 @@
 #include "platform/runtime/Player.h"
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/level04/scenes/Level04Scene08.h"
+#include "verdigrove/level04/scenes/Level04Scene22.h"
 
 namespace verdigrove::level04::testing {
 namespace {
@@ -195,6 +196,11 @@ TEST_F(Level04Scene08Test, TheFloorCoinAndTwoBarCoinsLetTheChickenOut) {
     EXPECT_FALSE(at("D08-rozcesti02")) << "the room follows one frame later";
     tick();
     EXPECT_TRUE(at("D08-rozcesti02"));
+    // The last rain starts at "tretiDest" and plays until "destEnd".
+    ASSERT_TRUE(tickUntil([&] { return machineAt("tretiDest"); }, 20));
+    EXPECT_EQ(playing(Scene08Automat::RAIN3_CHANNEL), "08treti_dest");
+    ASSERT_TRUE(tickUntil([&] { return machineAt("destEnd"); }, 20));
+    EXPECT_EQ(playing(Scene08Automat::RAIN3_CHANNEL), "08treti_dest");
     ASSERT_TRUE(machineRestsAt("state3"));
     advance(1.1);
     EXPECT_EQ(playing(Scene08Automat::RAIN3_CHANNEL), "") << "the last rain ended at destEnd";
@@ -415,6 +421,37 @@ TEST_F(Level04Scene08Test, TheWalkOutTakesTheCoinsAndTheChickenAlong) {
     EXPECT_EQ(record(1)["kure12"].toInt(), 1) << "no take on the way out";
     ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 40));
     EXPECT_EQ(automat(), 3);
+}
+
+// A coin put in during the walk-in: the walk-in's end opens the door while the machine still plays.
+// The party that leaves before the machine's stop has not spent it: back in the square its icon is in
+// the bar again, and the next visit's machine takes it from the same stage. (This movie's walk out
+// outlasts the machine's way to its stop: the change is asked at once, as a shorter walk out would.)
+TEST_F(Level04Scene08Test, ACoinPutInDuringTheWalkInAndLeftBeforeItsStopIsStillCarried) {
+    restAt8(house8(0, 20, 0, 1));
+    arrive(8, 22);
+    ASSERT_FALSE(house()->travelButtonsAllowed()) << "still walking in";
+    ASSERT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
+    coinIntoMachine(1);
+    EXPECT_EQ(playing(Scene08Automat::COIN_CHANNEL), "08prvni_mince");
+    EXPECT_EQ(iconsShown(), (std::vector<bool>{false, false, false}));
+    ASSERT_TRUE(tickUntil([&] { return house()->travelButtonsAllowed(); }, 40));
+    ASSERT_FALSE(machineAt("state1"));
+    level()->changeScene(22, 8);
+    ASSERT_TRUE(tickUntil([&] { return scene<scenes::Level04Scene22>() && entered(); }, 120));
+    EXPECT_EQ(automat(), 0);
+    EXPECT_EQ(coin(2), Level04Model::HELD);
+    EXPECT_EQ(level()->getMinceNumber(), 1);
+    EXPECT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
+
+    arrive(8, 22);
+    ASSERT_TRUE(tickUntil([&] { return resting("D08"); }, 40));
+    coinIntoMachine(1);
+    EXPECT_EQ(playing(Scene08Automat::COIN_CHANNEL), "08prvni_mince");
+    ASSERT_TRUE(machineRestsAt("state1"));
+    EXPECT_EQ(automat(), 1);
+    EXPECT_EQ(coin(2), Level04Model::GONE);
+    EXPECT_EQ(level()->getMinceNumber(), 0);
 }
 
 // The chicken hidden in the machine peeks out under the finger and always finishes its cycle.

@@ -198,9 +198,56 @@ TEST_F(Level04Scene12Test, ATapOnTheJarPutsItBackAtOnceAndAReleaseElsewhereGlide
     EXPECT_TRUE(shown("skrin.b"));
     EXPECT_FALSE(shown("skrin.banka"));
     EXPECT_NEAR(child("skrin.b")->rotation(), Level04Scene12::GLIDE_ROTATION, 1e-6);
-    dragJar(2, 2);
-    EXPECT_TRUE(shown("skrin.b"));
     EXPECT_EQ(record(HOUSE12)["banka"].toInt(), 0);
+    // The glide's end armed the drag again: the jar is taken from there onto its target.
+    const auto way = wayToTarget();
+    dragJar(way.x, way.y);
+    EXPECT_EQ(playing(Level04Scene12::JAR_CHANNEL), "12klik_na_banku");
+    EXPECT_GE(movie()->currentFrame(), frameOf("D12-odsaniStart"));
+}
+
+// A glide that ends during a shout or on the way out arms no drag of the jar. The wardrobe's close
+// buttons come back during a shout (the room stays blocked until the square), not on the way out,
+// which took the wardrobe's taps with it.
+TEST_F(Level04Scene12Test, AGlideThatEndsDuringAShoutOrTheWalkOutArmsNoDragOfTheJar) {
+    struct Case {
+        const char* tap;
+        bool closes;
+    };
+    for (const auto& c : {Case{"kureButton", true}, Case{"perinaButton", true}, Case{"dvereButton", false}}) {
+        SCOPED_TRACE(c.tap);
+        TearDown();
+        SetUp();
+        atRest("D12", [](Records& r) { r.at(HOUSE12)["skrin"] = 1; });
+        dragJar(50, 10);
+        ASSERT_TRUE(shown("skrin.banka")) << "gliding home for 0.4 s";
+        tapOn(c.tap);
+        ASSERT_FALSE(at("D12"));
+        advance(0.45);
+        ASSERT_TRUE(shown("skrin.b")) << "home";
+        ASSERT_FALSE(at("D12"));
+        // The shout blocks every touch of the room: lifted here to see what the glide's end armed.
+        level()->unblockButtons();
+        const auto way = wayToTarget();
+        dragJar(way.x, way.y);
+        EXPECT_EQ(playing(Level04Scene12::JAR_CHANNEL), "");
+        EXPECT_TRUE(shown("skrin.b"));
+        EXPECT_EQ(record(HOUSE12)["banka"].toInt(), 0);
+        tapOn("skrin.closeButton1");
+        tick(10);
+        EXPECT_EQ(record(HOUSE12)["skrin"].toInt(), c.closes ? 0 : 1);
+    }
+}
+
+// The door's tap goes with the departure; the door itself flashes and then hides.
+TEST_F(Level04Scene12Test, TheDoorFlashesOnTheWayOut) {
+    atRest("D12");
+    tapOn("dvereButton");
+    auto door = child("dvereButton");
+    EXPECT_TRUE(door->visible());
+    EXPECT_FALSE(house()->travelButtonsAllowed());
+    advance(0.7);
+    EXPECT_FALSE(door->visible());
 }
 
 TEST_F(Level04Scene12Test, ArrivingWithTheJarTakenWalksInByTheSecondWalkAndTheSleeperSleeps) {

@@ -92,11 +92,23 @@ TEST_F(Level04Test, TheMenuBorderByScene) {
     struct Case {
         Value id;
         std::vector<int> borders;
+        const char* made;  // the class of the scene made, "" for none (the scene stays as it was)
     };
-    const std::vector<Case> cases = {{Value(1), {4}},     {Value(17), {4}},    {Value(18), {4, 1}},
-                                     {Value(19), {4, 1}}, {Value(20), {4, 1}}, {Value(21), {4, 5}},
-                                     {Value(22), {4, 1}}, {Value(23), {4}},    {Value(0), {4}},
-                                     {Value(24), {4}},    {Value("21"), {4}}};
+    const std::vector<Case> cases = {{Value(1), {4}, "Level04Scene01"},
+                                     {Value(17), {4}, "Level04Scene17"},
+                                     {Value(18), {4, 1}, "Level04Scene18"},
+                                     {Value(19), {4, 1}, "Level04Scene19"},
+                                     {Value(20), {4, 1}, "Level04Scene20"},
+                                     {Value(21), {4, 5}, "Level04Scene21"},
+                                     {Value(22), {4, 1}, "Level04Scene22"},
+                                     {Value(23), {4}, "Level04Scene23"},
+                                     {Value(0), {4}, ""},
+                                     {Value(24), {4}, ""},
+                                     // Compared as a number, also when stored as text.
+                                     {Value("21"), {4, 5}, "Level04Scene21"},
+                                     {Value("3"), {4}, "Level04Scene03"},
+                                     {Value("24"), {4}, ""},
+                                     {Value("x"), {4}, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id.toString());
         menu->borders.clear();
@@ -105,9 +117,11 @@ TEST_F(Level04Test, TheMenuBorderByScene) {
         model->scenes[0]["currentSceneId"] = c.id;
         level->loadScene();
         EXPECT_EQ(menu->borders, c.borders);
-        // No class for the id (or none built yet): the scene stays as it was.
-        if (!Level04::sceneTable().has(c.id)) {
+        if (std::string(c.made).empty()) {
             EXPECT_EQ(level->currentScene, kept);
+        } else {
+            ASSERT_NE(level->currentScene, kept);
+            EXPECT_EQ(level->currentScene->className(), c.made);
         }
     }
 }

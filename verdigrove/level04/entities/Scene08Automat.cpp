@@ -450,6 +450,15 @@ void Scene08Automat::exitSceneHandler() {
             icon->setY(itemY);
         }
     }
+    // A coin put in during the walk-in does not keep the door shut: the walk-in's end opens it. Left
+    // before the machine reached its stop, the coin was never spent and is still carried, but its icon
+    // went with the drop: it comes back, so the machine can take it on the next visit.
+    if (minceInventoryClicked) {
+        minceInventoryClicked = false;
+        auto scene = _scene.lock();
+        if (auto level = scene ? std::dynamic_pointer_cast<Level04>(scene->level()) : nullptr)
+            level->animateObjectives("mince in", 0, level->inventoryOpen);
+    }
     auto manager = automatSounds();
     for (int channel : {AUTOMAT_CHICKEN_CHANNEL, RAIN1_CHANNEL, RAIN2_CHANNEL, RAIN3_CHANNEL})
         manager->fadeOutMusic(AUTOMAT_TEARDOWN_FADE, channel, true);

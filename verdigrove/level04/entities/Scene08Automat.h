@@ -58,6 +58,8 @@ class Scene08Automat : public core::entities::Entity {
     ~Scene08Automat() override;
 
     void enterSceneHandler() override;
+    // The party leaves: a coin in flight goes home, and a coin put in whose stop the machine never
+    // reached is given back to the bar.
     void exitSceneHandler() override;
     // The bar's coins no longer start a drag, and a drag's touch handlers are gone (the party leaves).
     void removeInventoryButtons();

@@ -403,10 +403,11 @@ void Level04Scene12::checkBanka() {
 void Level04Scene12::jarHome() {
     clip<platform::DisplayObject>("skrin.b")->setVisible(true);
     clip<platform::DisplayObject>("skrin.banka")->setVisible(false);
-    // Only the party at rest takes the wardrobe's taps again (not during a shout or the walk out).
-    if (leaving_ || !atLabel("D12")) return;
+    // The walk out took the wardrobe's taps with it (see the door): none comes back on the way out.
+    if (leaving_) return;
     armCloseButtons();
-    aDown("skrin.b", &Level04Scene12::bankaDownHandler);
+    // Only the party at rest takes the jar again: not during a shout or the take.
+    if (atLabel("D12")) aDown("skrin.b", &Level04Scene12::bankaDownHandler);
 }
 
 // ---- Leaving ----
@@ -422,6 +423,11 @@ void Level04Scene12::dvereButtonHandler() {
     rClick("skrin.closeButton2", platform::Callback{}, false);
     removeJarDrag();
     leaveHouse();
+}
+
+void Level04Scene12::disallowDvere() {
+    rClick(houseValues().door, platform::Callback{}, false);
+    setTravelButtonsAllowed(false);
 }
 
 void Level04Scene12::removeListeners() {

@@ -60,6 +60,8 @@ class Level04Scene12 : public HouseScene {
     void partyFrameHandler(platform::Event& event) override;
     void fEnter() override;
     void dvereButtonHandler() override;
+    // The door's tap goes with the departure, the door itself stays shown for its flash.
+    void disallowDvere() override;
     std::string arrivalLabel() const override;
     std::string departureLabel() const override;
 

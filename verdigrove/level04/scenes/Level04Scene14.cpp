@@ -1054,8 +1054,9 @@ void Level04Scene14::setUpMember(const char* name, bool withZasah, bool flying) 
     auto c = memberClips();
     c.skok->gotoAndStop(1);
     c.skok->setVisible(false);
-    // A failure clip left shown by a won point is hidden again.
-    if (c.zasah) {
+    // The branch's, the lantern's and the feather's failure clip, left shown by a won point, is hidden
+    // again; the poppy head's shows for its jump and goes when it stands.
+    if (c.zasah && withZasah) {
         c.zasah->gotoAndStop(1);
         c.zasah->setVisible(false);
     }
