@@ -17,7 +17,7 @@ void BarItemDrag::start(const std::shared_ptr<core::Level>& level, const std::st
     if (!level || !level->objectivesSprite) return;
     auto icon = level->objectivesSprite->getChildByName(iconName);
     if (!icon) return;
-    if (icon != icon_.lock() || level->barItemHome == Home::EveryDrag) home_ = {};
+    if (icon != icon_.lock() || rule_.value_or(level->barItemHome) == Home::EveryDrag) home_ = {};
     icon_ = icon;
     bar_ = level->objectivesSprite;
     // The home is where the first drag of the visit (or, by the level's rule, this drag) found the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/geom/Point.h"
@@ -32,7 +33,8 @@ class BarItemDrag {
     static constexpr double GRIP_X = 55;
     static constexpr double HOME_TIME = 0.5;
 
-    // When the icon's home is noted; each level chooses (`Level::barItemHome`).
+    // When the icon's home is noted; each level chooses (`Level::barItemHome`), and a drag whose own
+    // rule differs from its level's fixes it at construction (level 3's crab and beetle drags).
     enum class Home {
         // At the first drag of a visit, then kept; a coordinate of 0 counts as not yet known and is
         // read again at each drag. An icon dragged again before it is back keeps its home.
@@ -45,6 +47,9 @@ class BarItemDrag {
     // A drag of the bar child `iconName` begins: its place (whole units) is noted as its home by the
     // level's rule (`Home`), the menu's panels close without bringing the menu symbol back, and the
     // bar slides in and stays open. Nothing happens without a bar or without that child.
+    BarItemDrag() = default;
+    explicit BarItemDrag(Home rule) : rule_(rule) {}
+
     void start(const std::shared_ptr<core::Level>& level, const std::string& iconName);
     // The icon under the finger: x at the finger less GRIP_X, y at the finger less the bar's slide and
     // less `lift`.
@@ -70,6 +75,7 @@ class BarItemDrag {
     std::shared_ptr<platform::DisplayObject> icon() const { return icon_.lock(); }
 
   private:
+    std::optional<Home> rule_;
     std::weak_ptr<platform::DisplayObject> icon_;
     std::weak_ptr<platform::DisplayObject> bar_;
     platform::Point home_;

@@ -148,6 +148,22 @@ TEST_F(Level03Scene18Test, AMissedDropSendsTheIconHomeAndTheExitsComeBackOnlyThe
     EXPECT_EQ(state(), Level03Scene18::CUTTING);
 }
 
+// The crab's drag notes its home at every drag start: an icon moved in the bar between two misses goes
+// back to where the second drag found it.
+TEST_F(Level03Scene18Test, ASecondMissSendsTheIconToWhereItsDragFoundIt) {
+    standAt18(withCrab());
+    dragCrabTo({200, 500});
+    tick();
+    ASSERT_TRUE(tickUntil([&] { return standing(); }, 20));
+    const platform::Point moved{icon()->x() - 30, icon()->y()};
+    icon()->setX(moved.x);
+    dragCrabTo({200, 500});
+    tick();
+    ASSERT_TRUE(tickUntil([&] { return standing(); }, 20));
+    EXPECT_EQ(icon()->x(), moved.x);
+    EXPECT_EQ(icon()->y(), moved.y);
+}
+
 TEST_F(Level03Scene18Test, ARestoreInTheMiddleOfTheCutReplaysItAndAwardsTheCardOnlyOnce) {
     for (bool heldBefore : {false, true}) {
         SCOPED_TRACE(heldBefore);

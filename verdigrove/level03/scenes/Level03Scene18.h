@@ -48,7 +48,8 @@ class Level03Scene18 : public Level03SceneBase {
     void pavoukUsedHandler();
     int pavoukState() const;
 
-    core::BarItemDrag drag_;
+    // Unlike the level's other drags, the crab's notes its home at every drag start.
+    core::BarItemDrag drag_{core::BarItemDrag::Home::EveryDrag};
 };
 
 }  // namespace verdigrove::level03::scenes

@@ -66,7 +66,8 @@ class Level03Scene20 : public Level03SceneBase {
 
     std::shared_ptr<entities::Scene20Pavouk> pavouk;
     bool draggingPlasicka_ = false;
-    core::BarItemDrag drag_;
+    // Unlike the level's other drags, the beetle's notes its home at every drag start.
+    core::BarItemDrag drag_{core::BarItemDrag::Home::EveryDrag};
 };
 
 }  // namespace verdigrove::level03::scenes
