@@ -28,6 +28,11 @@ class LevelSoundManagerOf : public SoundManager {
         bool queueLevelList = false;
         // Written to the console by an `init` after the first; none when empty.
         std::string alreadyInited;
+        // Every `init` starts the manager afresh, as the first one does (the loader released and the
+        // level's list queued again), and none marks it inited.
+        bool everyStart = false;
+        // `destroy` leaves the inited mark on the manager it drops.
+        bool destroyKeepsInited = false;
     };
 
     static std::shared_ptr<Derived> instance() {
@@ -41,7 +46,8 @@ class LevelSoundManagerOf : public SoundManager {
     }
 
     // Run by the loader with the new level's model at every start of the level: the model (when one
-    // is given) and the level's flags every time, the loader only the first time.
+    // is given) and the level's flags every time, the loader only the first time (every time with
+    // `everyStart`).
     void init(const std::shared_ptr<LevelModel>& levelModel = nullptr) {
         if (levelModel) model = levelModel;
         resetVariables();
@@ -50,10 +56,13 @@ class LevelSoundManagerOf : public SoundManager {
                 pellvar::utils::Console::getInstance()->write(start_.alreadyInited);
             return;
         }
-        _inited = true;
+        if (!start_.everyStart) _inited = true;
+        // The loader lets go of what it loaded before the registries are emptied: its release looks
+        // every loaded name up in `sounds`, and one not found there would end it with the rest still
+        // counted as loaded, so a later start would never load them again.
+        initLoader();
         music.clear();
         sounds.clear();
-        initLoader();
         if (start_.queueLevelList) {
             setAllLoaded(true);
             cacheSounds(0);
@@ -61,9 +70,10 @@ class LevelSoundManagerOf : public SoundManager {
     }
 
     // The manager is done with: the next `instance()` is a new one with fresh lists. Stops no channel
-    // and leaves the loaded files to the loader.
+    // and leaves the loaded files to the loader. The registries always exist here, so there is no
+    // manager too new to be destroyed.
     virtual void destroy() {
-        _inited = false;
+        if (!start_.destroyKeepsInited) _inited = false;
         music.clear();
         sounds.clear();
         resetVariables();

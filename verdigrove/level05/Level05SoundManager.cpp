@@ -149,7 +149,10 @@ constexpr const char* kLevel05Beds[Level05SoundManager::BED_COUNT] = {"PODKLAD1"
 
 }  // namespace
 
-Level05SoundManager::Level05SoundManager() : LevelSoundManagerOf("05", level05Sounds()) {}
+Level05SoundManager::Level05SoundManager()
+    : LevelSoundManagerOf(
+          "05", level05Sounds(),
+          {.queueLevelList = false, .alreadyInited = "", .everyStart = false, .destroyKeepsInited = true}) {}
 
 Level05SoundManager::~Level05SoundManager() = default;
 

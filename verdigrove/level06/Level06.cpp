@@ -52,7 +52,7 @@ platform::Value& Level06::record(size_t index) const {
 }
 
 const core::SceneTable& Level06::sceneTable() {
-    // One row per scene built so far; an id without a row goes back to the menu like any unknown id.
+    // One row per scene, ids 1 to 10; any other id goes back to the menu like any unknown id.
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level06Scene01>()},
         {2, core::SceneTable::of<scenes::Level06Scene02>()},

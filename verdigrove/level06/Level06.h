@@ -34,7 +34,7 @@ class Level06 : public core::Level {
 
     // Makes level 6 known to the level loader (level, model, sound manager and its init).
     static void registerLevel();
-    // Level 6's scenes by id (those built so far; the others go back to the menu).
+    // Level 6's scenes by id, 1 to 10 (any other id goes back to the menu).
     static const core::SceneTable& sceneTable();
 
     std::string className() const override { return "Level06"; }

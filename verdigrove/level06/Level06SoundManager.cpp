@@ -82,7 +82,9 @@ std::map<int, SoundList> level06Sounds() {
 
 }  // namespace
 
-Level06SoundManager::Level06SoundManager() : LevelSoundManagerOf("06", level06Sounds(), {true, ""}) {}
+Level06SoundManager::Level06SoundManager()
+    : LevelSoundManagerOf("06", level06Sounds(),
+                          {.queueLevelList = true, .alreadyInited = "", .everyStart = true}) {}
 
 Level06SoundManager::~Level06SoundManager() = default;
 

@@ -8,8 +8,8 @@ namespace verdigrove::level06 {
 
 // Level 6's sounds: the level's list (shared files of "data/sound/core/") and one list per scene, 11
 // lists, 171 entries, every file named after its sound. Scenes play by sound name on numbered channels
-// through the base's operations. The first `init` queues the level's list; the loader then queues all
-// eleven lists, whatever the scene.
+// through the base's operations. Every `init` (every start of the level) empties the registries, resets
+// the loader and queues the level's list; the loader then queues all eleven lists, whatever the scene.
 class Level06SoundManager : public core::LevelSoundManagerOf<Level06SoundManager> {
   public:
     // The sound lists: 0 for the level, 1 … 10 for the scenes.

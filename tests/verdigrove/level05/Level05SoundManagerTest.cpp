@@ -112,6 +112,8 @@ TEST_F(Level05SoundManagerTest, AFreshManagerAfterDestroy) {
     first->init(nullptr);
     first->setPodkladId(3);
     first->destroy();
+    // The dropped manager keeps its mark; the next one starts unmarked.
+    EXPECT_TRUE(first->inited());
     auto second = manager();
     EXPECT_NE(first, second);
     EXPECT_FALSE(second->inited());

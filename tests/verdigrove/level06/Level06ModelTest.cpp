@@ -1,11 +1,17 @@
-// Level 6's model: the new level's records, a save that lacks keys, and the five places solved.
+// Level 6's model: the new level's records, a save that lacks keys, and the five places' finales lighting
+// the lantern.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Level06TestSupport.h"
+#include "verdigrove/level06/scenes/Level06Scene02.h"
+#include "verdigrove/level06/scenes/Level06Scene03.h"
+#include "verdigrove/level06/scenes/Level06Scene05.h"
+#include "verdigrove/level06/scenes/Level06Scene08.h"
 
 namespace verdigrove::level06::testing {
 namespace {
@@ -81,16 +87,61 @@ TEST(Level06ModelTest, ASaveLackingAKeyKeepsItsDefaultAndGivesTheRest) {
     EXPECT_EQ(model.scenes, Level06Model().scenes);
 }
 
-TEST(Level06ModelTest, FiveFinalesLightTheLanternFully) {
-    Level06Model model;
-    for (int place = Level06Model::FIRST_PLACE_RECORD; place <= Level06Model::LAST_PLACE_RECORD; ++place) {
-        auto& light = model.scenes[1]["lampionSvetlo"];
-        light = light.toInt() + 1;
-        model.scenes[size_t(place)]["solved"] = 1;
+// The five places' finales, one after another, each in a game resumed where its place stands at its end
+// with the records the finale before left: every finale lights the lantern a step more and marks its
+// place solved, and the fifth lights it fully.
+class Level06FinalesTest : public Level06SceneTest {};
+
+TEST_F(Level06FinalesTest, FiveFinalesLightTheLanternFully) {
+    struct Finale {
+        int scene;
+        int place;
+        std::function<void(Records&)> atTheEnd;
+    };
+    const std::vector<Finale> finales = {
+        {2, 2, [](Records& r) { r.at(0)["exitId"] = scenes::Level06Scene02::VICTORY_STAGE; }},
+        {3, 3, [](Records& r) { r.at(3)["exitId"] = scenes::Level06Scene03::SOLVED_EXIT; }},
+        // The snake-flowers' solved positions; the party stands at the finale.
+        {4, 4,
+         [](Records& r) {
+             const std::vector<int> solvedFlowers = {0, 1, 0, 1, 1, 0, 0};
+             for (size_t n = 1; n <= solvedFlowers.size(); ++n)
+                 r.at(4)[platform::cat("h", n)] = solvedFlowers[n - 1];
+             r.at(0)["exitId"] = 1;
+         }},
+        {5, 5, [](Records& r) { r.at(0)["exitId"] = scenes::Level06Scene05::TAKEN_STAGE; }},
+        {8, 6, [](Records& r) { r.at(0)["exitId"] = scenes::Level06Scene08::EXIT; }},
+    };
+    Records carried = Level06Model().scenes;
+    int step = 0;
+    for (const Finale& finale : finales) {
+        SCOPED_TRACE(platform::cat("scene ", finale.scene));
+        resume(finale.scene, [&](Records& r) {
+            hubVisited(r);
+            r.at(1)["lampionSvetlo"] = carried.at(1)["lampionSvetlo"];
+            for (int place = Level06Model::FIRST_PLACE_RECORD; place <= Level06Model::LAST_PLACE_RECORD;
+                 ++place)
+                r.at(size_t(place))["solved"] = carried.at(size_t(place))["solved"];
+            finale.atTheEnd(r);
+        });
+        ASSERT_NE(level(), nullptr);
+        level()->holdChanges = true;
+        EXPECT_EQ(record(finale.place)["solved"], Value(0));
+        // Every finale goes on by itself within 40 s.
+        ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 25 * 45));
+        EXPECT_EQ(level()->heldChanges.front(), std::make_pair(1, 0));
+        ++step;
+        EXPECT_EQ(record(1)["lampionSvetlo"], Value(step));
+        EXPECT_EQ(record(finale.place)["solved"], Value(1));
+        for (size_t place = 0; place < carried.size(); ++place)
+            carried[place] = record(int(place));
+        level_.reset();
+        core::LevelLoader::instance()->unloadLevel();
+        tick(30);
     }
-    EXPECT_EQ(model.scenes[1]["lampionSvetlo"], Value(Level06Model::MAX_LIGHT));
+    EXPECT_EQ(carried.at(1)["lampionSvetlo"], Value(Level06Model::MAX_LIGHT));
     for (size_t place = 2; place <= 6; ++place)
-        EXPECT_EQ(model.scenes[place]["solved"], Value(1)) << place;
+        EXPECT_EQ(carried.at(place)["solved"], Value(1)) << place;
 }
 
 }  // namespace

@@ -525,6 +525,38 @@ TEST_F(Level06Scene03Test, ALostBubbleBurstsAndTheGameResets) {
     }
 }
 
+// A game played away from the juggler's stand can only be lost; its reset takes away the seed and the
+// juggler's feelers ("s", "z2tykadlo.s", "z2tykadlo.t"), which the juggler's own stand keeps.
+TEST_F(Level06Scene03Test, AGameLostAwayFromTheJugglersStandTakesItsSeedAndFeelers) {
+    struct Case {
+        int exitId;
+        const char* stand;
+    };
+    for (const Case c : {Case{6, "S02-seminko1"}, Case{3, "S02-seminko3"}, Case{7, "S02-seminko5"}}) {
+        SCOPED_TRACE(c.stand);
+        ASSERT_TRUE(resumeAt(c.exitId));
+        ASSERT_TRUE(standsAt(c.stand));
+        tapOn("zouzelButton2");
+        auto place = jelly();
+        ASSERT_TRUE(tickUntil([&] { return place->pinkaniInited == 1; }, 60));
+        for (const char* path : {"s", "z2tykadlo.s", "z2tykadlo.t"})
+            ASSERT_TRUE(child(path)->visible()) << path;
+        bubble()->setX(200);
+        bubble()->setY(255);
+        place->velX = 0;
+        place->velY = 6;
+        place->pinkFrameHandler();
+        ASSERT_EQ(place->pinkaniInited, 2);
+        ASSERT_TRUE(tickUntil([&] { return frame() == frameOf("finishZ2"); }, 120));
+        for (const char* path : {"s", "z2tykadlo.s", "z2tykadlo.t"})
+            EXPECT_FALSE(child(path)->visible()) << path;
+        EXPECT_FALSE(child("zouzel2")->visible());
+        EXPECT_EQ(exitId(), c.exitId);
+        quit();
+        tick(30);
+    }
+}
+
 // After a game ends, jumpers in flight fall with gravity 2 and the bubble is left where it is.
 TEST_F(Level06Scene03Test, AfterTheGameJumpersFallFasterAndTheBubbleStays) {
     ASSERT_TRUE(startJuggling());

@@ -80,6 +80,7 @@ TEST_F(Level06Scene06Test, ALossTriesAgainAtTheCrossroads) {
     ASSERT_TRUE(tickUntil([&] { return h->shooter().gameState() == 2; }, 400));
     auto fade = clip("fade");
     EXPECT_TRUE(fade->visible());
+    platform::LogCapture fadeLog;
     ASSERT_TRUE(tickUntil([&] { return fade->currentFrame() >= 11; }, 12));
     EXPECT_EQ(h->shooter().gameState(), 0);
     EXPECT_EQ(clip("z1")->currentFrame(), 1);
@@ -95,6 +96,8 @@ TEST_F(Level06Scene06Test, ALossTriesAgainAtTheCrossroads) {
     // The fade goes on over the crossroads (taking the touches) and ends empty, still shown.
     ASSERT_TRUE(tickUntil([&] { return fade->currentFrame() == 1; }, 20));
     EXPECT_TRUE(fade->visible());
+    // This fight's fade writes none of its frames to the console.
+    EXPECT_EQ(countPrefix(fadeLog, "scene.fade.currentFrame"), 0u);
 
     tapOn("startButton");
     EXPECT_EQ(h->shooter().gameState(), 1);

@@ -64,7 +64,9 @@ TEST_F(Level06Scene07Test, ALossLeadsBackToTheFirstFight) {
     ASSERT_TRUE(tickUntil([&] { return h->shooter().gameState() == 2; }, 3));
     EXPECT_EQ(clock(), Level06Scene07::deadlines()[0]);
     auto fade = clip("fade");
+    platform::LogCapture log;
     ASSERT_TRUE(tickUntil([&] { return fade->currentFrame() == 11; }, 12));
+    EXPECT_EQ(countLines(log, "scene.fade.currentFrame == 10"), 1u);
     EXPECT_EQ(h->shooter().gameState(), 0);
     EXPECT_FALSE(clip("houby.z7")->visible());
     EXPECT_TRUE(level()->heldChanges.empty());

@@ -4,6 +4,7 @@
 // the card "chlupatice6", and leaving during that wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,43 @@ class Level06Scene08Test : public Level06ShooterTest {
     }
     bool hidden(int n) const { return !clip(cat("z", n))->visible(); }
 };
+
+// The boss's eyes are kept on every frame, the fight on or not (here after the boss, the fight over):
+// an eye going reaches its frame 31 and holds at 32.
+TEST_F(Level06Scene08Test, TheBossEyesHoldAt32OnEveryFrameTheFightOnOrNot) {
+    auto* h = resumeFight(8, Level06Scene08::BOSS_BEATEN);
+    ASSERT_NE(h, nullptr);
+    tick();
+    ASSERT_EQ(h->shooter().gameState(), 0);
+    auto going = clip("z18.oci.o5");
+    going->gotoAndPlay(28);
+    ASSERT_TRUE(tickUntil([&] { return going->currentFrame() >= 30; }, 5));
+    tick();
+    EXPECT_EQ(going->currentFrame(), 32) << "no frame 31 shown";
+    tick(5);
+    EXPECT_EQ(going->currentFrame(), 32);
+    EXPECT_FALSE(going->isPlaying());
+}
+
+// A charge arms the active monsters and writes the boss's state just before the boss's turn; with the
+// lantern empty nothing is armed and no state written.
+TEST_F(Level06Scene08Test, TheChargeWritesTheBosssState) {
+    platform::LogCapture entry;
+    auto* h = resumeFight(8, Level06Scene08::HORDE_BEATEN);
+    ASSERT_NE(h, nullptr);
+    tick();
+    ASSERT_EQ(h->shooter().zlounState(Level06Scene08::BOSS), Level06ShooterScene::ACTIVE);
+    EXPECT_GE(countLines(entry, "addZlounButtons lampionNaboj:0"), 1u);
+    EXPECT_EQ(countPrefix(entry, "addZlounButtons zlounStates"), 0u);
+    platform::LogCapture log;
+    h->charge();
+    const auto& lines = log.lines();
+    const auto at = std::find(lines.begin(), lines.end(), "addZlounButtons lampionNaboj:1");
+    ASSERT_NE(at, lines.end());
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_EQ(*(at + 1), "addZlounButtons zlounStates[17]:1");
+    EXPECT_EQ(countPrefix(log, "addZlounButtons zlounStates"), 1u);
+}
 
 TEST_F(Level06Scene08Test, EntriesByCheckpoint) {
     struct Case {

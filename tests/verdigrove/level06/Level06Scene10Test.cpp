@@ -28,6 +28,7 @@ using scenes::Level06Scene10;
 class ProbeScene10 : public Level06Scene10 {
   public:
     using Level06Scene10::gotoPresents;
+    int prevFrame() const { return _prevFrame; }
     bool played(int present) const {
         return present == 1 ? bonusPlayed1 : present == 2 ? bonusPlayed2 : bonusPlayed3;
     }
@@ -367,6 +368,32 @@ TEST_F(Level06Scene10Test, TheReturnToTheRowIsHandledInsideTheJump) {
     tapOn("buttonFoto");
     EXPECT_FALSE(shown("buttonSouboj"));
     ASSERT_TRUE(tickUntil([&] { return probe()->played(2); }, 30));
+}
+
+// Every pass of the frame handler records the frame it saw, from the opening picture on, and so does
+// the pass nested in a jump: the next pass of a frame already answered answers nothing.
+TEST_F(Level06Scene10Test, EveryPassRecordsItsFrame) {
+    ASSERT_TRUE(epilogue(123));
+    EXPECT_EQ(probe()->prevFrame(), frame());
+    int passes = 0;
+    bool moved = false;
+    while (!atRow() && passes < 200) {
+        const int before = frame();
+        tick();
+        ++passes;
+        moved = moved || frame() != before;
+        ASSERT_EQ(probe()->prevFrame(), frame()) << "pass " << passes;
+    }
+    ASSERT_TRUE(atRow());
+    EXPECT_TRUE(moved);
+    tick(2);
+    choose(1);
+    tick(3);
+    EXPECT_EQ(probe()->prevFrame(), frame());
+    // The jump back to the row is answered inside it, and recorded there.
+    probe()->gotoPresents();
+    EXPECT_TRUE(atRow());
+    EXPECT_EQ(probe()->prevFrame(), frame());
 }
 
 TEST_F(Level06Scene10Test, TheTeardownFadesTheBed) {

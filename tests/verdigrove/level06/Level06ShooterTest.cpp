@@ -356,17 +356,20 @@ TEST_F(Level06ShooterTest, ShotSoundsAndTheirChannels) {
 
 // The crab's (scene 6) and the big mushroom's (7) death take the lantern's touch target only while no
 // other monster comes: with one still active the lantern can be charged and that one shot. Monster 1
-// of scene 7 never takes it.
+// of scene 7 never takes it; the boss's (8) always does, a small monster still coming or not.
 TEST_F(Level06ShooterTest, AToughDeathLeavesTheLanternWhileAnotherMonsterComes) {
+    using Disarm = Level06ShooterScene::Disarm;
     struct Case {
         int scene;
         int tough;
         int other;
         const char* target;
-        bool takes;
+        Disarm disarm;
     };
-    const std::vector<Case> cases = {
-        {6, 6, 5, "l2.button", true}, {7, 7, 2, "houby.l2", true}, {7, 1, 0, "houby.l2", false}};
+    const std::vector<Case> cases = {{6, 6, 5, "l2.button", Disarm::WHILE_ALONE},
+                                     {7, 7, 2, "houby.l2", Disarm::WHILE_ALONE},
+                                     {7, 1, 0, "houby.l2", Disarm::NEVER},
+                                     {8, 18, 1, "l2", Disarm::ALWAYS}};
     for (const Case& c : cases) {
         for (bool otherActive : {true, false}) {
             SCOPED_TRACE(cat("scene ", c.scene, " monster ", c.tough, otherActive ? " with " : " alone"));
@@ -388,7 +391,8 @@ TEST_F(Level06ShooterTest, AToughDeathLeavesTheLanternWhileAnotherMonsterComes) 
             }
             ASSERT_EQ(shooter.zlounState(c.tough), Level06ShooterScene::HIT);
             tapOn(c.target);
-            const bool armed = (otherActive && c.other) || !c.takes;
+            const bool armed =
+                c.disarm == Disarm::NEVER || (c.disarm == Disarm::WHILE_ALONE && otherActive && c.other);
             EXPECT_EQ(shooter.charged(), armed ? 1 : 0);
         }
     }

@@ -95,19 +95,37 @@ TEST_F(Level06SoundManagerTest, EveryListLoadsWithoutAnErrorEachNameOnce) {
               1);
 }
 
-TEST_F(Level06SoundManagerTest, TheFirstStartQueuesTheLevelsListALaterOneKeepsAnEarlierModel) {
+// Every start of the level starts the manager afresh: the loaded sounds are let go, the level's list is
+// queued again, and no start marks the manager inited; the next loading loads them all again. A start
+// without a model keeps the earlier one.
+TEST_F(Level06SoundManagerTest, EveryStartQueuesTheLevelsListAfreshALaterOneKeepsAnEarlierModel) {
     auto sm = manager();
     EXPECT_EQ(Level06SoundManager::instance(), sm);
     auto model = std::make_shared<Level06Model>();
     sm->init(model);
-    EXPECT_TRUE(sm->inited());
+    EXPECT_FALSE(sm->inited());
     ASSERT_EQ(sm->queue.size(), 10u);
     EXPECT_EQ(sm->queue.front().soundName, "juchu");
     EXPECT_EQ(sm->queue.front().optionalArgument, std::optional<std::string>("core"));
-    sm->queue.clear();
+    loadLevelSounds();
+    ASSERT_TRUE(sm->isSceneLoaded(3));
+    ASSERT_FALSE(sm->loadedSoundNames.empty());
+    platform::LogCapture log;
     sm->init(nullptr);
     EXPECT_EQ(Level06SoundsModelPeek::of(*sm), model);
-    EXPECT_TRUE(sm->queue.empty());
+    EXPECT_FALSE(sm->inited());
+    // Everything loaded is let go; only the level's list is held again, queued.
+    EXPECT_EQ(countPrefix(log, "ERROR decacheSounds"), 0u);
+    EXPECT_TRUE(sm->loadedSoundNames.empty());
+    const std::string sceneSound = sm->paths.at(3).front()[1];
+    EXPECT_EQ(sm->sounds.count(sceneSound), 0u) << sceneSound;
+    EXPECT_FALSE(sm->isSceneLoaded(3));
+    ASSERT_EQ(sm->queue.size(), 10u);
+    EXPECT_EQ(sm->queue.front().soundName, "juchu");
+    // The next loading loads every list again.
+    loadLevelSounds();
+    EXPECT_EQ(sm->loadedSoundNames.size(), 128u);
+    EXPECT_TRUE(sm->isSceneLoaded(3));
     // A later start of the level hands over its model.
     auto next = std::make_shared<Level06Model>();
     sm->init(next);

@@ -1,15 +1,22 @@
-// Level 6's level object: its registration, the menu's border, the scene ids it has no scene for yet,
-// the map's opening (and a map closed before its sheet is stopped), its cards and its teardown.
+// Level 6's level object: its registration, the menu's border, the scene ids it has no scene for, the
+// map's opening (and a map closed before its sheet is stopped), its cards, its teardown, and the frames
+// that leave a scene.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Level06TestSupport.h"
 #include "platform/events/MouseEvent.h"
 #include "verdigrove/core/CardAward.h"
 #include "verdigrove/core/SceneTable.h"
+#include "verdigrove/level06/scenes/Level06Scene01.h"
+#include "verdigrove/level06/scenes/Level06Scene02.h"
+#include "verdigrove/level06/scenes/Level06Scene03.h"
+#include "verdigrove/level06/scenes/Level06Scene06.h"
+#include "verdigrove/level06/scenes/Level06Scene07.h"
 
 namespace verdigrove::level06::testing {
 namespace {
@@ -68,7 +75,7 @@ TEST_F(Level06Test, RegistrationMakesLevel6WithItsModelSoundManagerAndScenes) {
 }
 
 // Every scene sets the border 5; an id without a scene class leaves the scene as it was.
-TEST_F(Level06Test, TheMenuBorderAndTheScenesNotBuiltYet) {
+TEST_F(Level06Test, TheMenuBorderAndTheIdsWithoutAScene) {
     auto* menu = &root->menu();
     for (const Value& id :
          {Value(1), Value(2), Value(3), Value(7), Value(10), Value(0), Value(11), Value("2")}) {
@@ -87,7 +94,7 @@ TEST_F(Level06Test, TheMenuBorderAndTheScenesNotBuiltYet) {
     }
 }
 
-// A save resumed in a scene not built yet, or one that is none, reaches the menu again, the save kept.
+// A save resumed in a scene id the level does not have reaches the menu again, the save kept.
 TEST_F(Level06Test, AGameResumedInAnUnknownSceneGoesBackToTheMenu) {
     int returns = 0;
     for (const Value& id : {Value(0), Value(11), Value("jedna"), Value(10)}) {
@@ -182,6 +189,25 @@ TEST_F(Level06Test, TheTeardownFadesEverySoundOutAndEndsTheIdleTimer) {
     level.reset();
 }
 
+// The HUD's teardown takes the HUD away and unwires its map button whatever target it is given: the
+// level passes none on.
+TEST_F(Level06Test, TheHudsTeardownIgnoresItsTarget) {
+    for (const char* target : {"", "karty"}) {
+        SCOPED_TRACE(target);
+        level->createObjectives("");
+        auto hud = level->objectivesSprite;
+        ASSERT_NE(hud, nullptr);
+        ASSERT_NE(hud->parent(), nullptr);
+        auto mapa = hud->getChildByName("mapa");
+        ASSERT_NE(mapa, nullptr);
+        level->destroyObjectives(target);
+        EXPECT_EQ(level->objectivesSprite, nullptr);
+        EXPECT_EQ(hud->parent(), nullptr);
+        mapa->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+        EXPECT_EQ(level->map, nullptr) << "the map button is unwired";
+    }
+}
+
 // The five cards of the level are the album's: awarded once each, at the next place.
 TEST_F(Level06Test, TheLevelsCardsAreAwardedOnce) {
     level->createObjectives("");
@@ -190,6 +216,80 @@ TEST_F(Level06Test, TheLevelsCardsAreAwardedOnce) {
         EXPECT_TRUE(core::CardAward::award(*level, card)) << card;
         EXPECT_EQ(global()[card], Value(++place)) << card;
         EXPECT_FALSE(core::CardAward::award(*level, card)) << card;
+    }
+}
+
+// ---- Frames that leave the scene ----
+
+// A scene of the level with the frame its handler last recorded in reach.
+class RecordedFrame {
+  public:
+    virtual ~RecordedFrame() = default;
+    virtual int recorded() const = 0;
+};
+
+template <class S>
+class RecordingProbe : public S, public RecordedFrame {
+  public:
+    int recorded() const override { return this->_prevFrame; }
+};
+
+class Level06SceneChangeTest : public Level06SceneTest {
+  protected:
+    void SetUp() override {
+        Level06SceneTest::SetUp();
+        VisitLevel06::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
+            switch (id) {
+                case 1:
+                    return std::make_shared<RecordingProbe<scenes::Level06Scene01>>();
+                case 2:
+                    return std::make_shared<RecordingProbe<scenes::Level06Scene02>>();
+                case 3:
+                    return std::make_shared<RecordingProbe<scenes::Level06Scene03>>();
+                case 6:
+                    return std::make_shared<RecordingProbe<scenes::Level06Scene06>>();
+                case 7:
+                    return std::make_shared<RecordingProbe<scenes::Level06Scene07>>();
+                default:
+                    return nullptr;
+            }
+        };
+    }
+    void prepareFirstVisit(Records& r) const override { hubVisited(r); }
+};
+
+// The frame whose label sends the party on is recorded like every other: the handler records the
+// frame it saw in every case, and the frame is answered once.
+TEST_F(Level06SceneChangeTest, TheFrameThatLeavesTheSceneIsRecorded) {
+    struct Case {
+        int scene;
+        const char* label;
+        int to;
+    };
+    const std::vector<Case> cases = {{1, "vchod-do-pusa01end", 2},
+                                     {2, "S01-roz01-odchodend", 1},
+                                     {3, "S02-odchodend", 1},
+                                     {6, "05-odchodend", 1},
+                                     {7, "end", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        resume(c.scene, [](Records& r) { hubVisited(r); });
+        ASSERT_NE(level(), nullptr);
+        level()->holdChanges = true;
+        tick();
+        auto* scene = dynamic_cast<RecordedFrame*>(level()->currentScene.get());
+        ASSERT_NE(scene, nullptr);
+        const int frame = frameOf(c.label);
+        ASSERT_GT(frame, 0);
+        // The jump shows the frame to the handler inside it.
+        movie()->gotoAndStop(frame);
+        EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{c.to, 0}}));
+        EXPECT_EQ(scene->recorded(), frame);
+        tick(3);
+        EXPECT_EQ(level()->heldChanges.size(), 1u);
+        level_.reset();
+        core::LevelLoader::instance()->unloadLevel();
+        tick(30);
     }
 }
 

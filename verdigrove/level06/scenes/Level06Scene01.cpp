@@ -203,11 +203,11 @@ void Level06Scene01::pusa6Handler() {
 }
 
 void Level06Scene01::partyFrameHandler(platform::Event& event) {
-    if (frameStep() && reactToLabel()) return;
+    if (frameStep()) reactToLabel();
     sceneFrameHandler(&event);
 }
 
-bool Level06Scene01::reactToLabel() {
+void Level06Scene01::reactToLabel() {
     auto manager = sounds();
     const int loop = labelFrame("vchod-rozcesti01");
     using Tap = void (Level06Scene01::*)();
@@ -216,12 +216,12 @@ bool Level06Scene01::reactToLabel() {
         &Level06Scene01::pusa4Handler, &Level06Scene01::pusa5Handler, &Level06Scene01::pusa6Handler};
     if (atLabel("vchod-rozcesti01")) {
         fEnter();
-        return false;
+        return;
     }
     if (atLabel("vchod-rozcesti01end")) {
         // The loop again, one frame past its label: the mouths stay as they are.
         playFromFrame(loop + 1);
-        return false;
+        return;
     }
     for (int mouth = 1; mouth <= MOUTHS; ++mouth) {
         const std::string m = hubMouth(mouth);
@@ -229,45 +229,45 @@ bool Level06Scene01::reactToLabel() {
             // Onto the loop's label itself: the mouths are set up inside the jump.
             playFromFrame(loop);
             frameCheck = true;
-            return false;
+            return;
         }
         if (atLabel(cat("vchod-pusa", m, "end"))) {
             setTravelButtonsAllowed(true);
             playFromFrame(loop + 1);
             hubWrite(cat("vchod-pusa", m));
-            return false;
+            return;
         }
         if (atLabel(cat("aB", mouth))) {
             aClick("pusaButton", platform::callback(this, pusaTaps[size_t(mouth - 1)]), 1);
-            return false;
+            return;
         }
         if (atLabel(cat("rB", mouth))) {
             rClick("pusaButton");
-            return false;
+            return;
         }
     }
     for (int monster = 1; monster <= 3; ++monster) {
         if (atLabel(cat("rBout", monster))) {
             travelMode = false;
             manager->playSound(kHubMonsterSounds[size_t(monster - 1)], MONSTER_CHANNEL, 0, 0);
-            return false;
+            return;
         }
         if (atLabel(cat("rBin", monster))) {
             travelMode = true;
             checkNext();
-            return false;
+            return;
         }
     }
     for (int wall = 1; wall <= kHubWallLabels; ++wall) {
         if (atLabel(cat("naraz", wall))) {
             manager->playSound("01narazi_do_steny", WALL_CHANNEL, 0, 0);
-            return false;
+            return;
         }
     }
     for (int mouth = 1; mouth <= MOUTHS; ++mouth) {
         if (atLabel(cat("pusa", mouth))) {
             manager->playSound(kHubMouthSounds[size_t(mouth - 1)], MOUTH_CHANNEL, 0, 0);
-            return false;
+            return;
         }
     }
     for (int mouth = 1; mouth <= MOUTHS; ++mouth) {
@@ -276,24 +276,23 @@ bool Level06Scene01::reactToLabel() {
         if (turnedBack) {
             playFromFrame(loop + 1);
             setTravelButtonsAllowed(true);
-            return false;
+            return;
         }
     }
     if (atLabel("obludaFinal")) {
         manager->playSound("09dolni_obluda_pohyb", MONSTER_CHANNEL, 0, 0);
-        return false;
+        return;
     }
     for (int mouth = 1; mouth < MOUTHS; ++mouth) {
         if (atLabel(cat("vchod-do-pusa", hubMouth(mouth), "end"))) {
             levelAs()->changeScene(mouth + 1, 0, true, true, 10000);
-            return true;
+            return;
         }
     }
     if (atLabel("vchod-finalend")) {
         levelAs()->changeScene(9, 0, true, true, 10000);
-        return true;
+        return;
     }
-    return false;
 }
 
 void Level06Scene01::showLight(const std::string& path) {

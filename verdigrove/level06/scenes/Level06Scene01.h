@@ -62,8 +62,8 @@ class Level06Scene01 : public Level06SceneBase {
     void enterFrameHandler(platform::Event& event);
 
   private:
-    // The first label of the frame's reactions; true when the party has left the scene.
-    bool reactToLabel();
+    // The first label of the frame's reactions.
+    void reactToLabel();
     void mouthHandler(int mouth, bool blink);
     void pusaHandler(int mouth);
     void playFrom(const std::string& label);

@@ -773,73 +773,72 @@ void Level06Scene02::exitHandler() {
 
 // ---- Frames ----
 
-bool Level06Scene02::react(const Reaction& r) {
+void Level06Scene02::react(const Reaction& r) {
     auto manager = sounds();
     switch (r.move) {
         case Move::JUNCTION_SET_UP:
             setUpJunction(r.junction);
             frameCheck = false;
-            return false;
+            return;
         case Move::VICTORY_WAIT:
             fExit();
             frameCheck = false;
-            return false;
+            return;
         case Move::VICTORY_TUNE:
             manager->playMusic("02vitezstvi_lampiona", TUNE_CHANNEL, 0, 0);
-            return false;
+            return;
         case Move::ARRIVED:
             if (playLabel("S01-rozcesti01")) frameCheck = true;
             positionLkokon(0);
-            return false;
+            return;
         case Move::WINDOW_CLOSED:
             removeButtons();
             hideClip("lKokon");
             manager->fadeTo(0.2, VILLAIN_CHANNEL, 1, 0);
             manager->playSound("ulek2", STARTLE_CHANNEL, 0, 0);
-            return false;
+            return;
         case Move::LANTERN_OUT:
             hideClip("lKokon");
-            return false;
+            return;
         case Move::TO_JUNCTION:
             stopAtLabel(cat("S01-rozcesti0", r.junction));
             positionLkokon(r.junction - 1);
-            return false;
+            return;
         case Move::BACK_TO_JUNCTION_1:
             if (int frame = labelFrame("S01-rozcesti01")) {
                 movie().gotoAndPlay(frame - 1);
                 frameCheck = true;
             }
             positionLkokon(0);
-            return false;
+            return;
         case Move::CLOSING:
             playLabel(cat(crossroadsAt(r.junction), "-final"));
             manager->playSound("02otevre_se_pouzdro1", CASE_CHANNEL, 0, 0);
-            return false;
+            return;
         case Move::WIN:
             playLabel("S01-rozcesti05");
             ++lSvetlo;
-            return false;
+            return;
         case Move::DECIDE:
             decideNextPath(r.name);
-            return false;
+            return;
         case Move::CUE:
             manager->playSound(r.name, r.channel, 0, 0);
-            return false;
+            return;
         case Move::WITHDRAW:
             removeButtons();
-            return false;
+            return;
         case Move::SOLVED: {
             auto& hub = sceneRecord(1);
             hub["lampionSvetlo"] = hub["lampionSvetlo"].toInt() + 1;
             sceneRecord(2)["solved"] = 1;
             levelAs()->changeScene(1, 0, true, true, 10000);
-            return true;
+            return;
         }
         case Move::LEAVE:
             levelAs()->changeScene(1, 0, true, true, 10000);
-            return true;
+            return;
     }
-    return false;
 }
 
 void Level06Scene02::partyFrameHandler(platform::Event& event) {
@@ -848,7 +847,7 @@ void Level06Scene02::partyFrameHandler(platform::Event& event) {
         const auto& table = reactions();
         for (const auto& [at, index] : reactionFrames_) {
             if (at != frame) continue;
-            if (react(table[index])) return;
+            react(table[index]);
             break;
         }
     }

@@ -176,8 +176,7 @@ class Level06Scene02 : public Level06SceneBase {
     bool playLabel(const std::string& label);
     bool jumpTo(const std::string& label, bool play);
     bool stopAtLabel(const std::string& label);
-    // True when the party has left the scene.
-    bool react(const Reaction& reaction);
+    void react(const Reaction& reaction);
     void memberHandler(const std::string& hotSpot);
     void secondChoice(int path);
     void standingHandler();

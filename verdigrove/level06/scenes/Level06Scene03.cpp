@@ -209,11 +209,11 @@ void Level06Scene03::initPyl() {
 // ---- Labels ----
 
 void Level06Scene03::partyFrameHandler(platform::Event& event) {
-    if (frameStep() && reactToLabel()) return;
+    if (frameStep()) reactToLabel();
     sceneFrameHandler(&event);
 }
 
-bool Level06Scene03::reactToLabel() {
+void Level06Scene03::reactToLabel() {
     using Entry = void (Level06Scene03::*)();
     static constexpr std::array<std::pair<const char*, Entry>, 8> stands = {{
         {"S02-krizovatka01", &Level06Scene03::fEnter1},
@@ -229,29 +229,29 @@ bool Level06Scene03::reactToLabel() {
         if (atLabel(label)) {
             (this->*entry)();
             frameCheck = false;
-            return false;
+            return;
         }
     }
     for (const auto& stop : kJellyStandStops) {
         if (atLabel(stop.label)) {
             standAt(stop.stand);
-            return false;
+            return;
         }
     }
     if (atLabel("S02-seminkoend")) {
         playFrom("S02-seminko");
-        return false;
+        return;
     }
     for (int monster = 1; monster <= kJellyMonsters; ++monster) {
         if (atLabel(cat("S02-kousek0", monster, "Aend"))) {
             if (monster != 2) place()[cat("zouzel", monster)] = 1;
             backRozcesti(monster);
-            return false;
+            return;
         }
     }
     if (atLabel("svetloPlus")) {
         ++lSvetlo;
-        return false;
+        return;
     }
     if (atLabel("finishZ2")) {
         if (storedExit() != JUGGLING_STAND_EXIT) {
@@ -266,12 +266,12 @@ bool Level06Scene03::reactToLabel() {
         gas(clip("zouzel2.lBublinaVyhra"), 1);
         gas(clip("zouzel2.z2st"), 1);
         placeJugglingHome();
-        return false;
+        return;
     }
     for (const auto& cue : kJellySounds) {
         if (atLabel(cue.label)) {
             sounds()->playSound(cue.sound, cue.channel, 0, 0);
-            return false;
+            return;
         }
     }
     auto manager = sounds();
@@ -279,18 +279,18 @@ bool Level06Scene03::reactToLabel() {
     if (atLabel("podklad2")) {
         manager->fadeInMusic(2, "03podklad_vic_malych", SMALL_MONSTERS_CHANNEL, endless, false, 0, 1);
         manager->fadeOutMusic(3, FIRST_MUSIC_CHANNEL, true);
-        return false;
+        return;
     }
     if (atLabel("podklad3")) {
         manager->fadeInMusic(2, "03podklad_posledni_cast", LAST_PART_CHANNEL, endless, false, 0, 1);
         manager->fadeInMusic(2, "03podklad_ziskame_seminko", SEED_MUSIC_CHANNEL, endless, false, 0, 1);
         manager->fadeOutMusic(3, SMALL_MONSTERS_CHANNEL, true);
-        return false;
+        return;
     }
     for (const char* walkOut : {"S02-odchodend", "S02-odchod2end", "S02-odchod3end", "S02-odchod4end"}) {
         if (atLabel(walkOut)) {
             levelAs()->changeScene(kJellyBackToHub, 0, true, true, kJellyIdleDelay);
-            return true;
+            return;
         }
     }
     if (atLabel("S02-finaleend")) {
@@ -299,9 +299,8 @@ bool Level06Scene03::reactToLabel() {
         light = light.toInt() + 1;
         place()["solved"] = 1;
         levelAs()->changeScene(kJellyBackToHub, 0, true, true, kJellyIdleDelay);
-        return true;
+        return;
     }
-    return false;
 }
 
 void Level06Scene03::backRozcesti(int index) {

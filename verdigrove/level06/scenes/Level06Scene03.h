@@ -130,8 +130,8 @@ class Level06Scene03 : public Level06SceneBase {
     double rotationSpeed = std::numeric_limits<double>::quiet_NaN();
 
   private:
-    // The first label of the frame's reactions; true when the party has left the scene.
-    bool reactToLabel();
+    // The first label of the frame's reactions.
+    void reactToLabel();
     platform::Value& place() const;
     int storedExit() const;
     // The seed stand (1-5) an `exitId` names, 0 for none.

@@ -41,7 +41,9 @@ Level06ShooterScene::Rules Level06Scene06::shooterRules() {
                     false,
                     true,
                     "06vybuch_boss",
-                    true}};
+                    // The crab may die while a spider still comes: the lantern must stay chargeable for it.
+                    Disarm::WHILE_ALONE}};
+    rules.fadeLog = false;
     rules.lossClock = LossClock::MONSTER;
     rules.lossFrames = path06AttackFrames();
     return rules;
@@ -118,41 +120,40 @@ void Level06Scene06::fadeCovered() {
 }
 
 void Level06Scene06::partyFrameHandler(platform::Event& event) {
-    if (frameStep() && reactToLabel()) return;
+    if (frameStep()) reactToLabel();
     sceneFrameHandler(&event);
 }
 
-bool Level06Scene06::reactToLabel() {
+void Level06Scene06::reactToLabel() {
     if (atLabel("05-rozcesti")) {
         fEnter();
         frameCheck = false;
-        return false;
+        return;
     }
     for (int n = 1; n <= CRAB; ++n) {
         if (!atLabel(cat("z", n))) continue;
         // Between the loss fade's reset and its jump back to the crossroads the path plays on: a monster
         // started there would come at the party standing at the crossroads.
-        if (minigameOn != 1) return false;
+        if (minigameOn != 1) return;
         zlounStates[size_t(n - 1)] = ACTIVE;
         monster(n)->play();
         addZlounButtons();
         sounds()->playSound(n == CRAB ? "06obri_krab" : "06maly_pavouk", START_CHANNEL, 0, 0);
-        return false;
+        return;
     }
     if (atLabel("allowNabi")) {
         if (lampionNaboj == 0) armLantern();
-        return false;
+        return;
     }
     if (atLabel("05-odchodend")) {
         levelAs()->changeScene(1);
-        return true;
+        return;
     }
     if (atLabel("05-cesta01end")) {
         sounds()->playSound("06prechod_dalsi_casti", NEXT_CHANNEL, 0, 0);
         levelAs()->changeScene(7);
-        return true;
+        return;
     }
-    return false;
 }
 
 void Level06Scene06::removeListeners() {

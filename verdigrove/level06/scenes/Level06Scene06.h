@@ -42,8 +42,8 @@ class Level06Scene06 : public Level06ShooterScene {
     void logShot(int targetIndex) override;
 
   private:
-    // True when the party has left the scene.
-    bool reactToLabel();
+    // The first label of the frame's reactions.
+    void reactToLabel();
 };
 
 }  // namespace verdigrove::level06::scenes

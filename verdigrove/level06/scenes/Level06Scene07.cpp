@@ -40,9 +40,10 @@ Level06ShooterScene::Rules Level06Scene07::shooterRules() {
          false,
          false,
          "06vybuch_boss",
-         true},
+         // The big mushroom may die while a small one still comes: the lantern must stay chargeable for it.
+         Disarm::WHILE_ALONE},
         // Its death leaves the lantern as it is.
-        {SESTA, 2, {"telo.o1", "telo.o2"}, {}, false, false, "06vybuch_zlouna", false},
+        {SESTA, 2, {"telo.o1", "telo.o2"}, {}, false, false, "06vybuch_zlouna", Disarm::NEVER},
     };
     rules.randomShotSound = true;
     rules.lossClock = LossClock::CLIP;
@@ -84,7 +85,6 @@ void Level06Scene07::partyFrameHandler(platform::Event& event) {
         } else if (atLabel("end")) {
             sounds()->playSound("06prechod_dalsi_casti", NEXT_CHANNEL, 0, 0);
             levelAs()->changeScene(8);
-            return;
         }
     }
     sceneFrameHandler(&event);

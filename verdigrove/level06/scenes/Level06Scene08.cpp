@@ -47,7 +47,9 @@ Level06ShooterScene::Rules Level06Scene08::shooterRules() {
                     true,
                     false,
                     "06vybuch_boss",
-                    true}};
+                    Disarm::ALWAYS}};
+    rules.eyesEveryFrame = true;
+    rules.loggedMonster = BOSS;
     rules.randomShotSound = true;
     rules.shotChannelBySlot = true;
     rules.lossClock = LossClock::SCENE_LABEL;

@@ -165,6 +165,8 @@ void Level06ShooterScene::addZlounButtons() {
     shooterWrite(cat("addZlounButtons lampionNaboj:", lampionNaboj));
     if (lampionNaboj == 0) return;
     for (int n = 1; n <= rules_.monsters; ++n) {
+        if (n == rules_.loggedMonster)
+            shooterWrite(cat("addZlounButtons zlounStates[", n - 1, "]:", zlounStates[size_t(n - 1)]));
         if (zlounStates[size_t(n - 1)] != ACTIVE) continue;
         aOver(monsterPath(n), platform::callback(this, &Level06ShooterScene::zlounOverHandler, n));
     }
@@ -326,7 +328,8 @@ void Level06ShooterScene::hitTough(const Tough& tough, int n) {
     shooterWrite("krab!");
     // The lantern stays chargeable while another monster still comes: without it that one could only
     // be lost to.
-    if (tough.disarms && !othersActive(n)) disarmLantern();
+    if (tough.disarms == Disarm::ALWAYS || (tough.disarms == Disarm::WHILE_ALONE && !othersActive(n)))
+        disarmLantern();
     killMonster(n, tough.deathSound);
     toughKilled(n);
 }
@@ -390,18 +393,22 @@ void Level06ShooterScene::zlounHandler() {
         zlounStates[size_t(n - 1)] = DEAD;
         monsterDead(n);
     }
+    if (!rules_.eyesEveryFrame) eyeUpkeep();
+    for (int n = 1; n <= rules_.monsters; ++n) {
+        if (lossReached(n)) {
+            tryAgainFadeIn();
+            return;
+        }
+    }
+}
+
+void Level06ShooterScene::eyeUpkeep() {
     for (const auto& tough : rules_.tough) {
         for (const auto& path : tough.eyes) {
             auto eye = findClip(cat(monsterPath(tough.monster), ".", path));
             if (!eye) continue;
             if (eye->currentFrame() == 1) eye->stop();
             if (eye->currentFrame() == EYE_GONE) eye->gotoAndStop(EYE_REST);
-        }
-    }
-    for (int n = 1; n <= rules_.monsters; ++n) {
-        if (lossReached(n)) {
-            tryAgainFadeIn();
-            return;
         }
     }
 }
@@ -420,13 +427,13 @@ void Level06ShooterScene::fadeHandler() {
     const int frame = fade->currentFrame();
     if (frame == FADE_RESET) {
         reset();
-        shooterWrite("scene.fade.currentFrame == 10");
+        if (rules_.fadeLog) shooterWrite("scene.fade.currentFrame == 10");
         fade->gotoAndPlay(FADE_RESET + 1);
     } else if (frame == FADE_COVERED) {
         fadeCovered();
     } else if (frame == FADE_END) {
         fade->gotoAndStop(1);
-        shooterWrite("scene.fade.currentFrame == 25");
+        if (rules_.fadeLog) shooterWrite("scene.fade.currentFrame == 25");
     }
 }
 
@@ -438,6 +445,7 @@ void Level06ShooterScene::enterFrameHandler(platform::Event&) {
         zlounHandler();
         strelaHandler();
     }
+    if (rules_.eyesEveryFrame) eyeUpkeep();
     fadeHandler();
 }
 

@@ -55,6 +55,15 @@ class Level06ShooterScene : public Level06SceneBase {
         // The scene at the monster's collision label ("c" + N).
         SCENE_LABEL
     };
+    // What a tough monster's death does to the lantern's touch target.
+    enum class Disarm {
+        // Leaves it armed.
+        NEVER,
+        // Takes it away while no other monster is active.
+        WHILE_ALONE,
+        // Takes it away.
+        ALWAYS
+    };
     // A monster that takes more than one hit: one eye goes each hit (`eyes[hit - 1]`), the hits but the
     // last sound `hitSounds` in turn (none when empty; an even draw of the first two with
     // `randomHitSound`), the last one kills it with `deathSound`.
@@ -67,8 +76,8 @@ class Level06ShooterScene : public Level06SceneBase {
         // The eye plays on from where it stands (else from frame 2).
         bool eyesPlayOn = false;
         std::string deathSound;
-        // The death also takes the lantern's touch target (while no other monster is active).
-        bool disarms = true;
+        // What the death does to the lantern's touch target.
+        Disarm disarms = Disarm::ALWAYS;
     };
     struct Rules {
         int monsters = 0;
@@ -99,6 +108,13 @@ class Level06ShooterScene : public Level06SceneBase {
         // {monster, deadAt, restOn} for monsters whose death is longer.
         std::vector<std::array<int, 3>> longDeaths;
         std::vector<Tough> tough;
+        // The tough monsters' eyes are kept after the shots on every frame, the fight on or not (else with
+        // the monsters, while it is on).
+        bool eyesEveryFrame = false;
+        // `addZlounButtons` writes this monster's state just before arming it (0: none).
+        int loggedMonster = 0;
+        // The loss fade writes its frames 10 and 25 to the console.
+        bool fadeLog = true;
         // The shot's sound: "06vystrel" + the target (the crab's is 1) or a draw of 1 … 4; on channel 5 +
         // the target, or 5 + the slot.
         bool randomShotSound = false;
@@ -188,6 +204,8 @@ class Level06ShooterScene : public Level06SceneBase {
     int restOn(int monster) const;
     bool lossReached(int monster) const;
     void fadeHandler();
+    // An eye at frame 1 holds; one gone holds at its last frame.
+    void eyeUpkeep();
     void playShotSound(int targetIndex);
 
     Rules rules_;
