@@ -201,6 +201,7 @@ TEST_F(Level05Scene04Test, TheGongCyclesWithFourTapsAndTakesNoTapWhileSwinging) 
         tapOn("gong.button");
         EXPECT_EQ(playing(entities::Scene04Gong::CHANNEL), "04spusti_se_gong");
         EXPECT_TRUE(clip("gong")->isPlaying());
+        EXPECT_TRUE(shown("gong.button")) << "the tap is taken away, the button stays";
         tapOn("gong.button");  // taken while it swings: nothing
         ASSERT_TRUE(tickUntil([&] { return !clip("gong")->isPlaying(); }, 60));
         tick();
