@@ -332,6 +332,28 @@ TEST_F(Level05Scene04Test, ASwipeAcrossTheEyePushesItAndIsItsAct) {
     EXPECT_EQ(record(4)["bulvaZouzel"], Value(0));
 }
 
+// A swipe that lifts on the eye: the finger's last point stays there, but only a finger that is down
+// pushes the eye or counts its act, so the eye rolls back to the middle and nothing is counted again.
+TEST_F(Level05Scene04Test, AFingerLiftedOnTheEyeNeitherHoldsNorCountsIt) {
+    ASSERT_TRUE(resumeWith());
+    ASSERT_TRUE(atRest());
+    const auto at = centre("bulva.pohyb");
+    touchBegin(at.x - 60, at.y);
+    tick();
+    touchMove(at.x, at.y);
+    tick();
+    ASSERT_EQ(record(4)["bulvaZouzel"], Value(1));
+    touchEnd(at.x, at.y);
+    tick();
+    record(4)["bulvaZouzel"] = 0;
+    for (int t = 0; t < 10; ++t) {
+        tick();
+        EXPECT_EQ(record(4)["bulvaZouzel"], Value(0)) << "no finger is on the screen";
+    }
+    EXPECT_TRUE(tickUntil([&] { return clearing()->bulva->velFrame() == 0; }, 600)) << "the eye settles";
+    EXPECT_EQ(record(4)["bulvaZouzel"], Value(0));
+}
+
 // The ball of scene 9 dropped on the eye: the records at once, the jump onto the ball from the middle,
 // the submarine in the panel, the act; a ball not held cannot be dragged.
 TEST_F(Level05Scene04Test, TheBallDroppedOnTheEyeGivesTheSubmarine) {
