@@ -14,6 +14,8 @@ bool FramePassGuard::react(int frame, int prevFrame, bool& frameCheck) {
         ++arrival_;
     }
     if (!decide(frame, prevFrame, frameCheck)) return false;
+    claimPass_ = platform::Player::instance().framePass();
+    claimFrame_ = frame;
     newArrival_ = claimedArrival_ != arrival_;
     claimedArrival_ = arrival_;
     return true;
@@ -32,8 +34,11 @@ bool FramePassGuard::decide(int frame, int prevFrame, bool& frameCheck) {
     return true;
 }
 
-bool FramePassGuard::stale() const {
-    return pass_ > platform::Player::instance().framePass();
+bool FramePassGuard::stale(int frame) const {
+    const uint64_t now = platform::Player::instance().framePass();
+    if (pass_ <= now) return false;
+    // Only a re-entry that found this pass's own frame taken: this pass still owes its reaction.
+    return claimPass_ != now || frame != claimFrame_;
 }
 
 }  // namespace verdigrove::core

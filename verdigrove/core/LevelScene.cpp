@@ -195,7 +195,7 @@ void LevelScene::standAt(const std::string& label) {
 }
 
 bool LevelScene::atLabel(const std::string& label) const {
-    if (_framePass.stale()) return false;
+    if (_framePass.stale(currentFrame())) return false;
     int frame = labelFrame(label);
     return frame != 0 && movie().currentFrame() == frame;
 }

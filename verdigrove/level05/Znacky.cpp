@@ -1,8 +1,10 @@
 #include "verdigrove/level05/Znacky.h"
 
-#include <cctype>
+#include <cstdint>
+#include <string>
 
 #include "platform/timeline/MovieClip.h"
+#include "platform/values/Value.h"
 #include "verdigrove/core/MouseManager.h"
 
 namespace verdigrove::level05 {
@@ -40,15 +42,12 @@ void Znacky::destroy() {
 
 std::optional<size_t> Znacky::hoveredIndex() const {
     const std::string& name = core::MouseManager::name;
-    // "z" and one to three digits: a place in the list, counted from 1.
-    if (name.size() < 2 || name.size() > 4 || name[0] != 'z') return std::nullopt;
-    size_t place = 0;
-    for (size_t i = 1; i < name.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return std::nullopt;
-        place = place * 10 + size_t(name[i] - '0');
-    }
-    if (place < 1 || place > _states.size()) return std::nullopt;
-    return place - 1;
+    // The number after the first character, counted from 1: a name with no number there (an exit's
+    // "button3") reads as 0 and so names the first sign, an empty one falls outside the list.
+    const std::string rest = name.size() > 1 ? name.substr(1) : std::string();
+    const int32_t index = platform::Value(platform::Value(rest).toNumber() - 1).toInt();
+    if (index < 0 || size_t(index) >= _states.size()) return std::nullopt;
+    return size_t(index);
 }
 
 void Znacky::mouseOverHandler() {

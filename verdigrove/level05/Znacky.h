@@ -36,8 +36,9 @@ class Znacky : public platform::Sprite {
     // Stops every sign where it stands, drops their hover handlers, forgets them and stops listening.
     void destroy();
 
-    // The sign named by the touch manager's last over or out: none for a name that is not "z"
-    // followed by a place in the list (an exit's "button3", the empty name of a touch end).
+    // The sign named by the touch manager's last over or out: "z3" the third; a name with no number
+    // after its first character (an exit's "button3") the first; none for a place outside the list
+    // (the empty name of a touch end, "z0").
     std::optional<size_t> hoveredIndex() const;
 
     // Hovering lights signs only while true.

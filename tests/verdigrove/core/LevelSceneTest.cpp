@@ -236,6 +236,64 @@ TEST_F(LevelSceneTest, ALabelReactionRunsOncePerFrameShownWhenNestedFramesReente
     other->removeEventListener(platform::Event::FRAME_CONSTRUCTED, jumpOther);
 }
 
+// A prop that plays to "goend" and goes home to frame 1 there, a jump of its own.
+class HomingProp : public verdigrove::core::entities::Entity {
+  public:
+    std::vector<uint64_t> homes;  // the tick of each jump home
+
+  protected:
+    void enterSceneHandler() override { setMovie(sceneClip("prop")); }
+    void movieFrameHandler(platform::Event* event = nullptr) override {
+        if (frameStep()) {
+            if (atLabel("goend")) {
+                homes.push_back(Player::instance().frameCount());
+                standAt(1);
+            } else if (currentFrame() == 1) {
+                clipRef().stop();
+                frameCheck = false;
+            }
+        }
+        Entity::movieFrameHandler(event);
+    }
+};
+
+// A scene that drives its prop between the frame step and the label tests, as the mazes drive their
+// bushes, and stops at "animend".
+class DrivingScene : public ProbeScene {
+  public:
+    void frameHandler(platform::Event& event) {
+        const bool moved = frameStep();
+        if (prop) prop->movieFrameExecutor();
+        if (moved && atLabel("animend")) {
+            reactions.push_back(Player::instance().frameCount());
+            movie().stop();
+        }
+        sceneFrameHandler(&event);
+    }
+    std::shared_ptr<HomingProp> prop;
+    std::vector<uint64_t> reactions;  // the tick of each "animend" reaction
+};
+
+TEST_F(LevelSceneTest, AnotherClipsJumpInTheMiddleOfThePassLeavesTheFramesReactionToThatPass) {
+    world->loadMovie(SceneFixtureMovies::sceneMovie());
+    auto scene = world->enter<DrivingScene>();
+    scene->prop = scene->createEntity<HomingProp>();
+    scene->prop->movieFrameExecute = true;
+    scene->listen(platform::Event::FRAME_CONSTRUCTED, &DrivingScene::frameHandler);
+    // "anim" 14 → "animend" 18 and the prop's 6 → "goend" 10: both arrive on the same tick.
+    scene->movie().gotoAndPlay(scene->labelFrame("anim"));
+    scene->prop->movie()->gotoAndPlay(6);
+    SceneWorld::tick(4);
+    const uint64_t arrival = Player::instance().frameCount();
+    ASSERT_EQ(scene->currentFrame(), scene->labelFrame("animend"));
+    ASSERT_EQ(scene->prop->homes, std::vector<uint64_t>{arrival}) << "the prop's jump is on the same tick";
+    SceneWorld::tick(3);
+
+    EXPECT_EQ(scene->reactions, std::vector<uint64_t>{arrival}) << "the frame is reacted to exactly once";
+    EXPECT_FALSE(scene->scene()->isPlaying());
+    EXPECT_EQ(scene->prop->movie()->currentFrame(), 1);
+}
+
 // ---- The scene keeps to its own movie ----
 
 TEST_F(LevelSceneTest, ALeftSceneKeepsActingOnItsOwnMovieDuringTheNextLoad) {

@@ -2,6 +2,7 @@
 // the creatures and the holes, the seed's shots, the teardown, and the entries from a save.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,36 @@ TEST_F(Scene03Test, AFingerPushesACreatureOnceInSevenFrames) {
     ticks(2);
     stroke(-40);
     EXPECT_NEAR(s->entitiesVelX[0], -10 * 0.9, 0.5);
+}
+
+// The finger lifts at a point; a creature that drifts there, and the seed put there, meet the last
+// point the manager keeps, but only a finger that is down pushes the one or frees the other.
+TEST_F(Scene03Test, ALiftedFingersLastPointPushesNoCreatureAndFreesNoSeed) {
+    auto s = resumed();
+    ASSERT_TRUE(s);
+    parkCreatures(*s, 0);
+    auto e = s->entities[0];
+    e->setX(400);
+    e->setY(330);
+    const auto at = centre("entity01");
+    e->setY(450);
+    tap(at.x, at.y);
+    ticks(2);
+    e->setX(400);
+    e->setY(330);
+    s->entitiesVelX[0] = s->entitiesVelY[0] = 0;
+    s->entitiesJustHit[0] = -1;
+    tick();
+    EXPECT_LT(s->entitiesJustHit[0], 0) << "no push";
+    EXPECT_LT(std::abs(s->entitiesVelX[0]) + std::abs(s->entitiesVelY[0]), 2);
+
+    e->setY(450);
+    ASSERT_FALSE(s->seedFreed);
+    const auto home = centre("seed.hitClip");
+    s->seed->setX(s->seed->x() + at.x - home.x);
+    s->seed->setY(s->seed->y() + at.y - home.y);
+    ticks(3);
+    EXPECT_FALSE(s->seedFreed);
 }
 
 // ---- The seed ----

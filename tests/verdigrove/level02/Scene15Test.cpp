@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Level02TestSupport.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Player.h"
 #include "platform/values/Text.h"
 #include "verdigrove/core/DataSaver.h"
 #include "verdigrove/level02/scenes/Level02Scene15.h"
@@ -134,6 +136,28 @@ TEST_F(Scene15Test, SwipesWaitForTheCrossroadsAndEndWithAnExitTap) {
     EXPECT_FALSE(s->inFlight(0));
     ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 60));
     EXPECT_EQ(level()->heldChanges.back(), std::make_pair(16, 0));
+}
+
+// A finger pressed on a resting creature throws it straight up; it comes down where it stood, under
+// the lifted finger's last point, and rests there: only a finger that is down throws.
+TEST_F(Scene15Test, ACreatureComingDownUnderALiftedFingerRests) {
+    auto s = resumeWithFunnel(1);
+    ASSERT_TRUE(tickUntil([&] { return atRest(); }, 60));
+    tick();
+    const auto at = centre("hopik1");
+    touchBegin(at.x, at.y);
+    tick(2);
+    ASSERT_TRUE(s->inFlight(0)) << "the press throws it";
+    touchEnd(at.x, at.y);
+    tick();
+    ASSERT_TRUE(tickUntil([&] { return !s->inFlight(0); }, 100));
+    const auto box = hopik(1)->getBounds(&platform::Player::instance().stage());
+    EXPECT_TRUE(at.x >= box.x && at.x <= box.x + box.width && at.y >= box.y && at.y <= box.y + box.height)
+        << "it came down under the finger's last point";
+    for (int t = 0; t < 20; ++t) {
+        tick();
+        EXPECT_FALSE(s->inFlight(0)) << "no finger is on the screen";
+    }
 }
 
 // Where a creature comes down from a fall straight down at x: its rest height and its lean.

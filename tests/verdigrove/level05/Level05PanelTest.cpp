@@ -11,6 +11,8 @@
 
 #include "Level05TestSupport.h"
 #include "platform/timeline/MovieClip.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenMax.h"
 
 namespace verdigrove::level05::testing {
 namespace {
@@ -239,13 +241,23 @@ TEST_F(Level05PanelTest, TheSeedsHoverWithTheirSparkle) {
 
 // What the panel and the level scheduled ends with the level.
 TEST_F(Level05PanelTest, ALevelThatEndsDropsItsDelayedCommands) {
+    const auto delayedCalls = [] {
+        size_t n = 0;
+        for (const auto& tween : platform::TweenMax::getAllTweens())
+            n += tween->isDelayedCall() && tween->alive() ? 1 : 0;
+        return n;
+    };
     build([](Records& r) { hold(r, "slunce"); });
+    const size_t before = delayedCalls();
     level->animateObjectivesAfter(0.2, "mic in");
     level->animateObjectives("slunce out", 0, 2);
     level->animateObjectives("prilba in");
+    ASSERT_GE(delayedCalls(), before + 2) << "the arrival after 0.2 s and the panel's closing wait";
     level->destroy();
     level.reset();
+    EXPECT_EQ(delayedCalls(), 0u) << "the level's end drops every delayed command";
     tick(20);
+    EXPECT_EQ(delayedCalls(), 0u);
 }
 
 TEST_F(Level05PanelTest, FeedingTheSeedsEmptiesThePanelAndPlaysTheConsumptionHidden) {

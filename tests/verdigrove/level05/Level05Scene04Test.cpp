@@ -201,6 +201,7 @@ TEST_F(Level05Scene04Test, TheGongCyclesWithFourTapsAndTakesNoTapWhileSwinging) 
         tapOn("gong.button");
         EXPECT_EQ(playing(entities::Scene04Gong::CHANNEL), "04spusti_se_gong");
         EXPECT_TRUE(clip("gong")->isPlaying());
+        EXPECT_TRUE(shown("gong.button")) << "the tap is taken away, the button stays";
         tapOn("gong.button");  // taken while it swings: nothing
         ASSERT_TRUE(tickUntil([&] { return !clip("gong")->isPlaying(); }, 60));
         tick();
@@ -328,6 +329,28 @@ TEST_F(Level05Scene04Test, ASwipeAcrossTheEyePushesItAndIsItsAct) {
     touchMove(at.x + 60, at.y);
     tick();
     touchEnd(at.x + 60, at.y);
+    EXPECT_EQ(record(4)["bulvaZouzel"], Value(0));
+}
+
+// A swipe that lifts on the eye: the finger's last point stays there, but only a finger that is down
+// pushes the eye or counts its act, so the eye rolls back to the middle and nothing is counted again.
+TEST_F(Level05Scene04Test, AFingerLiftedOnTheEyeNeitherHoldsNorCountsIt) {
+    ASSERT_TRUE(resumeWith());
+    ASSERT_TRUE(atRest());
+    const auto at = centre("bulva.pohyb");
+    touchBegin(at.x - 60, at.y);
+    tick();
+    touchMove(at.x, at.y);
+    tick();
+    ASSERT_EQ(record(4)["bulvaZouzel"], Value(1));
+    touchEnd(at.x, at.y);
+    tick();
+    record(4)["bulvaZouzel"] = 0;
+    for (int t = 0; t < 10; ++t) {
+        tick();
+        EXPECT_EQ(record(4)["bulvaZouzel"], Value(0)) << "no finger is on the screen";
+    }
+    EXPECT_TRUE(tickUntil([&] { return clearing()->bulva->velFrame() == 0; }, 600)) << "the eye settles";
     EXPECT_EQ(record(4)["bulvaZouzel"], Value(0));
 }
 

@@ -197,6 +197,90 @@ TEST_F(Level05Scene11Test, EachBushMovesOrSpringsBackByItsRules) {
     }
 }
 
+// A tap on a bush that is still moving (its button comes back with every arrival of the party,
+// `addMalinovecButtons`) plays the tap sound and nothing else: the clip, or its spring-back, goes on,
+// the key stays, the bush settles where the first tap sends it and the maze offers its hops again.
+TEST_F(Level05Scene11Test, ATapOnAMovingBushLeavesItGoingAndTheMazePlayable) {
+    struct Case {
+        const char* bush;
+        int cell;
+        Positions p;
+        int key;
+        const char* settles;  // "" = frame 1
+        const char* hop;
+    };
+    const std::vector<Case> cases = {{"m1", 0, {}, 1, "stop1", "buttonB1"},
+                                     {"m1", 0, {.m1 = 1, .m2 = 2}, 1, "stop1", "buttonB1"},
+                                     {"m1", 1, {.m1 = 3}, 3, "stop3", "buttonB2"},
+                                     {"m2", 0, {}, 1, "stop1", "buttonB1"},
+                                     {"m2", 0, {.m1 = 3}, 0, "", "buttonB1"},
+                                     {"m3", 0, {}, 1, "stop1", "buttonB1"},
+                                     {"m3", 3, {.m3 = 1}, 1, "stop1", "buttonB5"},
+                                     {"m4", 0, {}, 1, "stop", "buttonB1"},
+                                     {"m4", 6, {}, 0, "", "buttonB5"},
+                                     {"m5", 0, {}, 1, "stop", "buttonB1"},
+                                     {"m5", 7, {.m5 = 1}, 1, "stop", "buttonB5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bush << " in cell " << c.cell << " -> " << c.key);
+        ASSERT_TRUE(resumeAt(c.cell, c.p));
+        const std::string button = std::string(c.bush) + ".button";
+        auto bush = clip(c.bush);
+        std::shared_ptr<entities::CellsBush> entity;
+        for (const auto& b : {maze()->malinovec1, maze()->malinovec2, maze()->malinovec3, maze()->malinovec4,
+                              maze()->malinovec5}) {
+            if (b->rules().clip == c.bush) entity = b;
+        }
+        ASSERT_NE(entity, nullptr);
+        tapOn(button);
+        int taps = 0;
+        // A tap on each frame pair from the first tap until the bush settles.
+        for (; taps < 40 && entity->isPlaying; ++taps) {
+            maze()->addMalinovecButtons();
+            tapOn(button);
+            EXPECT_EQ(record(11)[c.bush].toInt(), c.key) << "a tap on a moving bush changes no key";
+        }
+        EXPECT_GT(taps, 0) << "the bush was tapped while it moved";
+        ASSERT_FALSE(entity->isPlaying) << "the bush settles";
+        ASSERT_TRUE(tickUntil([&] { return !platform::TweenMax::isTweening(bush); }, 20));
+        const int frame = std::string(c.settles).empty() ? 1 : bushLabel(c.bush, c.settles);
+        EXPECT_EQ(bush->currentFrame(), frame);
+        EXPECT_EQ(record(11)[c.bush].toInt(), c.key);
+        ASSERT_TRUE(restsAt(c.cell)) << "the exits come back";
+        tapOn(c.hop);
+        EXPECT_FALSE(maze()->travelButtonsAllowed()) << "the hop is armed";
+        endLevel();
+    }
+}
+
+// Bush 2 sent home from "stop3" so that it comes to "gotoStart", and jumps to frame 1, on the very
+// tick the walk-in reaches its closing label: the bush's jump in the middle of the scene's pass leaves
+// the walk's end to that pass, and the party rests at the entry point with its exits.
+TEST_F(Level05Scene11Test, ABushGoingHomeOnTheTickTheWalkInEndsLeavesThePartyResting) {
+    ASSERT_TRUE(arrive(11, 7, 0, [](Records& r) { r.at(11)["m2"] = 3; }));
+    const int closing = frameOf("bunky01-z-roz03-do-bunky01end");
+    const int home = bushLabel("m2", "gotoStart") - bushLabel("m2", "stop3");
+    ASSERT_TRUE(tickUntil([&] { return movie()->currentFrame() == closing - home; }, 200));
+    ASSERT_EQ(clip("m2")->currentFrame(), bushLabel("m2", "stop3"));
+    // The tap is taken at the start of the next tick, before both clips play on.
+    const auto at = centre("m2.button");
+    touchBegin(at.x, at.y);
+    int walkEnd = 0, bushHome = 0;
+    for (int t = 1; t <= home + 2; ++t) {
+        const int before = movie()->currentFrame();
+        tick();
+        if (t == 1) touchEnd(at.x, at.y);
+        if (before == closing - 1) walkEnd = t;
+        if (clip("m2")->currentFrame() == 1 && bushHome == 0) bushHome = t;
+    }
+    ASSERT_NE(bushHome, 0);
+    ASSERT_EQ(walkEnd, bushHome) << "the bush goes home on the tick the walk-in ends";
+    EXPECT_EQ(record(11)["m2"].toInt(), 0);
+    EXPECT_TRUE(restsAt(0)) << "the party rests with its exits";
+    EXPECT_TRUE(child("button7")->visible());
+    tapOn("buttonB1");
+    EXPECT_FALSE(maze()->travelButtonsAllowed()) << "the hop is armed";
+}
+
 // Leaving while a bush springs back, or before its movement sound: both end with the scene.
 TEST_F(Level05Scene11Test, LeavingEndsASpringBackAndAPendingMovementSound) {
     ASSERT_TRUE(resumeAt(1, {.m1 = 1}));

@@ -12,8 +12,12 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/TweenMax.h"
 #include "verdigrove/level05/entities/CellsBush.h"
+#include "verdigrove/level05/entities/Scene12Malinovec1.h"
+#include "verdigrove/level05/entities/Scene12Malinovec2.h"
+#include "verdigrove/level05/entities/Scene12Malinovec3.h"
 #include "verdigrove/level05/entities/Scene12Malinovec5.h"
 #include "verdigrove/level05/entities/Scene12Malinovec6.h"
+#include "verdigrove/level05/entities/Scene12Malinovec7.h"
 #include "verdigrove/level05/entities/Scene12Malinovec8.h"
 #include "verdigrove/level05/scenes/Level05Scene11.h"
 #include "verdigrove/level05/scenes/Level05Scene12.h"
@@ -296,6 +300,79 @@ TEST_F(Level05Scene12Test, BushFiveMovesByItsRows) {
         ASSERT_TRUE(tickUntil([&] { return !maze()->malinovec5->isPlaying; }, 200));
         EXPECT_EQ(maze()->malinovec5->position(), c.settles);
         EXPECT_EQ(record(12)["m5"].toInt(), c.settles);
+        endLevel();
+    }
+}
+
+// A tap on a bush that is still moving (its button comes back with every arrival of the party,
+// `addMalinovecButtons`) plays the tap sound and nothing else: the clip, or its spring-back, goes on,
+// the key stays, the bush settles where the first tap sends it and the cell offers its hops again.
+TEST_F(Level05Scene12Test, ATapOnAMovingBushLeavesItGoingAndTheMazePlayable) {
+    struct Case {
+        const char* bush;
+        int cell;
+        Bushes12 b;
+        int key;    // -1: the bush keeps none
+        int frame;  // where it settles: 1, or the frame of "stop" (0)
+    };
+    const std::vector<Case> cases = {{"m1", 0, {}, 1, 0},
+                                     {"m2", 0, {.m3 = 1}, 1, 0},
+                                     {"m2", 0, {}, 0, 1},
+                                     {"m3", 0, {}, 1, 0},
+                                     {"m3", 0, {.m2 = 1, .m3 = 1}, 1, 0},
+                                     {"m5", 0, {}, 1, -1},
+                                     {"m5", 7, {}, 0, 1},
+                                     {"m6", 0, {}, 1, 0},
+                                     {"m7_1", 0, {}, -1, -1},
+                                     {"m7_2", 0, {}, -1, -1},
+                                     {"m7_3", 0, {}, -1, -1},
+                                     {"m8", 0, {.m5 = 3, .m6 = 1, .m8 = 1}, 0, 1},
+                                     {"m4_1", 0, {}, -1, 1},
+                                     {"m4_2", 0, {}, -1, 1},
+                                     {"m4_3", 0, {}, -1, 1},
+                                     {"m4_4", 0, {}, -1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bush << " in cell " << c.cell << " -> " << c.key);
+        ASSERT_TRUE(resumeAt(c.cell, c.b));
+        const std::string button = std::string(c.bush) + ".button";
+        auto bush = clip(c.bush);
+        std::shared_ptr<entities::CellsBush> entity;
+        const auto s = maze();
+        for (const auto& b : std::vector<std::shared_ptr<entities::CellsBush>>{
+                 s->malinovec1, s->malinovec2, s->malinovec3, s->malinovec5, s->malinovec6, s->malinovec7_1,
+                 s->malinovec7_2, s->malinovec7_3, s->malinovec8}) {
+            if (b->movie() == bush) entity = b;
+        }
+        // Bush 4's four keep no state of their own: their clip tells whether they move.
+        const auto moving = [&] { return entity ? entity->isPlaying : bush->isPlaying(); };
+        tapOn(button);
+        int taps = 0;
+        // A tap on each frame pair from the first tap until the bush settles.
+        for (; taps < 40 && moving(); ++taps) {
+            maze()->addMalinovecButtons();
+            tapOn(button);
+            if (c.key >= 0) {
+                EXPECT_EQ(record(12)[c.bush].toInt(), c.key) << "a tap on a moving bush changes no key";
+            }
+        }
+        EXPECT_GT(taps, 0) << "the bush was tapped while it moved";
+        ASSERT_FALSE(moving()) << "the bush settles";
+        ASSERT_TRUE(tickUntil([&] { return !platform::TweenMax::isTweening(bush); }, 20));
+        int stop = 0;
+        for (const auto& label : bush->currentLabels()) {
+            if (label.name == "stop") stop = label.frame;
+        }
+        if (c.frame >= 0) {
+            EXPECT_EQ(bush->currentFrame(), c.frame == 1 ? 1 : stop);
+        }
+        if (c.key >= 0) {
+            EXPECT_EQ(record(12)[c.bush].toInt(), c.key);
+        }
+        ASSERT_TRUE(restsAt(c.cell));
+        const auto hops = offered();
+        ASSERT_FALSE(hops.empty()) << "the hops come back";
+        tapOn(hops.front());
+        EXPECT_FALSE(maze()->travelButtonsAllowed()) << "the hop is armed";
         endLevel();
     }
 }

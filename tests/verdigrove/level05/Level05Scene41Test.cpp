@@ -171,6 +171,26 @@ TEST_F(Level05Scene41Test, TheTentaclePulledToTheMouthBecomesTheTowArm) {
     EXPECT_NEAR(clip("oko")->x(), mouthTarget(31).x, 5) << "the arm goes with the submarine (a frame behind)";
 }
 
+// On the frame the tentacle is fastened, before the steering has placed the tow arm, the arm's eye
+// stands at the tentacle's tip, never where the movie put it.
+TEST_F(Level05Scene41Test, OnTheFrameItIsFastenedTheArmsEyeStandsAtTheTentaclesTip) {
+    visit41(41);
+    level()->holdChanges = true;
+    grabAndMove({340, 340});
+    auto eye = clip("oko");
+    const Point moviePose{eye->x(), eye->y()};
+    const auto target = mouthTarget(50);
+    touchMove(target.x + 30, target.y);
+    tick();
+    ASSERT_EQ(tahani(), 1);
+    auto s = scene41();
+    EXPECT_GT(Point::distance(moviePose, s->okoLocal), 10);
+    EXPECT_NEAR(eye->x(), s->okoLocal.x, 1e-9);
+    EXPECT_NEAR(eye->y(), s->okoLocal.y, 1e-9);
+    EXPECT_DOUBLE_EQ(eye->rotation(), clip("ponorka")->rotation());
+    EXPECT_TRUE(shown("oko"));
+}
+
 // The length rules: the creature's frame and the stretch loop's number.
 TEST_F(Level05Scene41Test, TheCreaturesFrameAndTheStretchLoopByLength) {
     const std::vector<std::pair<double, int>> frames = {{0, 1},     {51.9, 1}, {52, 2},

@@ -128,24 +128,33 @@ TEST_F(LucernyZnackyTest, TheSignNamedByTheTouchManager) {
         const char* name;
         std::optional<size_t> index;
     };
+    // The number after the first character less one, its integer part: no number reads as 0.
     const std::vector<Case> cases = {{"z1", 0},
                                      {"z4", 3},
                                      {"z5", std::nullopt},
                                      {"z0", std::nullopt},
-                                     {"button3", std::nullopt},
+                                     {"button3", 0},
                                      {"", std::nullopt},
                                      {"z", std::nullopt},
-                                     {"zx2", std::nullopt},
+                                     {"zx2", 0},
                                      {"z-1", std::nullopt},
+                                     {"z2.9", 1},
                                      {"z99999999999999999999", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MouseManager::name = c.name;
         EXPECT_EQ(znacky.hoveredIndex(), c.index);
-        // Neither handler throws or touches a sign for a name that is no sign's.
+        // Neither handler throws, whatever the name.
         EXPECT_NO_THROW(znacky.mouseOverHandler());
         EXPECT_NO_THROW(znacky.mouseOutHandler());
     }
+    // An out call under an exit's name dims the first sign.
+    MouseManager::name = "z1";
+    znacky.mouseOverHandler();
+    EXPECT_EQ(znacky.states()[0], Znacky::LIGHTING);
+    MouseManager::name = "button3";
+    znacky.mouseOutHandler();
+    EXPECT_EQ(znacky.states()[0], Znacky::DIMMING);
     // The touch end with no name left over: every sign stays as it was.
     MouseManager::name = "z2";
     znacky.mouseOverHandler();

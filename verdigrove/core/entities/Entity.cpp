@@ -111,7 +111,7 @@ void Entity::standAt(int frame) {
 }
 
 bool Entity::atLabel(const std::string& label) const {
-    if (_framePass.stale()) return false;
+    if (_framePass.stale(currentFrame())) return false;
     int frame = labelFrame(label);
     return frame != 0 && clipRef().currentFrame() == frame;
 }

@@ -315,7 +315,10 @@ void Level02Scene03::freeEntityStep(int i) {
         vx += (cos[c1] - cos[c2] + cos[c3]) * 0.3;
         vy += (sin[c1] + sin[c2] - sin[c3]) * 0.3;
     }
-    if (entitiesJustHit[i] < 0 && MouseManager::hitLineMouseObject(entities[i], 0, 0, false)) {
+    // Only a finger that is down pushes: the manager keeps a lifted finger's last point, and a
+    // creature drifting onto it would be pushed with no finger on the screen.
+    if (entitiesJustHit[i] < 0 && MouseManager::mDown &&
+        MouseManager::hitLineMouseObject(entities[i], 0, 0, false)) {
         const int m = fingerStrength(2 * MouseManager::mVel, 5, 14);
         vx = std::clamp(vx + m * std::cos(MouseManager::mRdeg * DEG), -10.0, 10.0);
         vy = std::clamp(vy + m * std::sin(MouseManager::mRdeg * DEG), -10.0, 10.0);
@@ -424,7 +427,10 @@ void Level02Scene03::seedFrameHandler() {
     seedRotationRad = std::atan2(seedVelY, seedVelX);
     const auto hitClip = seed->getChildByName("hitClip");
     if (!seedFreed) {
-        if (MouseManager::hitLineMouseObject(hitClip, 0, 0, false) && seed->visible()) {
+        // A finger that is down, not a lifted one's last point: the seed comes home where a finger
+        // may have lifted.
+        if (MouseManager::mDown && MouseManager::hitLineMouseObject(hitClip, 0, 0, false) &&
+            seed->visible()) {
             seedFreed = true;
             const int m = fingerStrength(MouseManager::mVel, 2, 14);
             const double g = std::trunc(MouseManager::mRdeg);
@@ -436,7 +442,7 @@ void Level02Scene03::seedFrameHandler() {
     }
     if (platform::Tweener::isTweening(seed)) return;
 
-    if (seedJustHit <= 9 && MouseManager::hitLineMouseObject(hitClip, 0, 0, false)) {
+    if (seedJustHit <= 9 && MouseManager::mDown && MouseManager::hitLineMouseObject(hitClip, 0, 0, false)) {
         const int m = fingerStrength(MouseManager::mVel, 2, 14);
         const double g = std::trunc(MouseManager::mRdeg);
         seedVelX = std::clamp(seedVelX + m * std::cos(g * DEG), -7.0, 7.0);

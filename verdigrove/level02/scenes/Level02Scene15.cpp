@@ -197,7 +197,10 @@ void Level02Scene15::step(size_t index, bool& swipeUsed) {
     Hopik& hopik = hopiks_[index];
     auto& c = *hopik.clip;
     if (!c.visible()) return;
-    if (allowHit_ && !hopik.inFlight && !swipeUsed && core::MouseManager::hitLineMouseObject(hopik.clip)) {
+    // Only a finger that is down flings: a creature landing on a lifted finger's last point (a tap
+    // throws it straight up, back onto that point) would hop on by itself.
+    if (allowHit_ && !hopik.inFlight && !swipeUsed && core::MouseManager::mDown &&
+        core::MouseManager::hitLineMouseObject(hopik.clip)) {
         const int speed = hopikInt(std::min(core::MouseManager::mVel, 15.0));
         const double angle = core::MouseManager::mRdeg * 0.01745;
         const int vx = hopikInt(std::cos(angle) * speed * 2);

@@ -368,7 +368,7 @@ void Scene05Kourostroj::resetMachine() {
 // ---- The machine clip ----
 
 bool Scene05Kourostroj::atFrame(int frame) const {
-    return !_framePass.stale() && currentFrame() == frame;
+    return !_framePass.stale(currentFrame()) && currentFrame() == frame;
 }
 
 int Scene05Kourostroj::gotoStartAt() const {

@@ -41,7 +41,7 @@ void Scene11Prop::playSound(const std::string& name, int channel) {
 }
 
 bool Scene11Prop::atFrame(int frame) const {
-    return !_framePass.stale() && currentFrame() == frame;
+    return !_framePass.stale(currentFrame()) && currentFrame() == frame;
 }
 
 }  // namespace verdigrove::level04::entities

@@ -143,8 +143,7 @@ void CellsBush::hide() {
 void CellsBush::tapStart(bool playing) {
     removeButton();
     cellsOff();
-    if (rules_.kill == Kill::Always || (rules_.kill == Kill::AtRest && position() != OTHER))
-        platform::TweenMax::killTweensOf(movie());
+    if (rules_.kill == Kill::AtRest && position() != OTHER) platform::TweenMax::killTweensOf(movie());
     if (playing) isPlaying = true;
     sounds()->playSound(TAP_SOUND, rules_.tapChannel, 0, 0);
 }

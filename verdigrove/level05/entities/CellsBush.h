@@ -34,7 +34,11 @@ class CellsBush : public core::entities::Entity {
     static constexpr const char* TAP_SOUND = "11malina_zatahnes";
     static constexpr const char* MOVE_SOUND = "11pohybujeme_stredni";
 
-    enum class Kill { Never, Always, AtRest };
+    // Whether a tap cancels the clip's tweens. `AtRest` cancels them only at a tap that finds the bush
+    // resting: a tap on a moving bush leaves its clip, or its back tween, going, since a killed
+    // spring-back would strand the clip on no rest, and the scene offers its hops only when every
+    // bush rests.
+    enum class Kill { Never, AtRest };
     // Where a move sets the clip going: on from where it stands, a frame, or the frame after a label.
     struct Jump {
         int frame = 0;

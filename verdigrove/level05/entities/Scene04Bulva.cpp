@@ -109,7 +109,9 @@ void Scene04Bulva::enterFrameHandler(platform::Event*) {
     if (micUsed_ > 10) return;
     auto scene = sceneAs<scenes::Level05Scene04>();
     auto pohyb = clip("pohyb");
-    if (micUsed_ == 0 && enabled && scene->travelButtonsAllowed() &&
+    // Only a finger that is down pushes and counts: under a lifted finger's last point the eye would
+    // be held from rolling back and counted as stroked with no finger on the screen.
+    if (micUsed_ == 0 && enabled && scene->travelButtonsAllowed() && MouseManager::mDown &&
         MouseManager::hitLineMouseObject(pohyb)) {
         velFrame_ = push(velFrame_, MouseManager::mVelX);
         platform::deref(model(), "model").scenes.at(kBulvaRecord)["bulvaZouzel"] = 1;

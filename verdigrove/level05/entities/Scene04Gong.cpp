@@ -38,7 +38,7 @@ void Scene04Gong::movieSetHandler() {
 }
 
 void Scene04Gong::buttonHandler() {
-    rClick("button", &Scene04Gong::buttonHandler, true);
+    rClick("button", &Scene04Gong::buttonHandler, false);
     movie()->play();
     Level05SoundManager::instance()->playSound(SOUND, CHANNEL, 0, 0);
 }
@@ -86,7 +86,7 @@ void Scene04Gong::disableButton() {
 
 void Scene04Gong::exitSceneHandler() {
     movieFrameExecute = false;
-    rClick("button", &Scene04Gong::buttonHandler, true);
+    rClick("button", &Scene04Gong::buttonHandler, false);
 }
 
 }  // namespace verdigrove::level05::entities

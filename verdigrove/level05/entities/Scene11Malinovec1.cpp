@@ -12,7 +12,7 @@ CellsBush::Rules Scene11Malinovec1::cellsRules() {
             .record = 11,
             .stops = {"stop1", "stop2", "stop3"},
             .tapChannel = 4,
-            .kill = Kill::Always,
+            .kill = Kill::AtRest,
             .backs = {{"back", 1, "stop1"}, {"back2", 3, "stop3"}},
             .moves = {{{0}, {}, 1, false, {}, 16},
                       {{1}, CellsCondition::anyOf({{{"m2", {2}}}, {{"exitId", {1}}}}), 1, true, {}, 0},

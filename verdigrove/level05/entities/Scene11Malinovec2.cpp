@@ -12,7 +12,7 @@ CellsBush::Rules Scene11Malinovec2::cellsRules() {
             .record = 11,
             .stops = {"stop1", "stop2", "stop3"},
             .tapChannel = 5,
-            .kill = Kill::Always,
+            .kill = Kill::AtRest,
             .backs = {{"back", 0, ""}},
             .moves = {{{0}, {{{"m1", {3}}}}, 0, true, {}, 0},
                       {{0}, {}, 1, false, {}, 16},

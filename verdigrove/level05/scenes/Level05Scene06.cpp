@@ -60,7 +60,8 @@ std::shared_ptr<platform::MovieClip> Level05Scene06::part(const std::string& nam
 }
 
 int Level05Scene06::seedsEaten() const {
-    // A seed the level had withdrawn can still be taken on the planet and fed: the lump has eight eyes.
+    // The lump has eight eyes. Play never feeds more than eight seeds (after the eighth take the
+    // others are withdrawn and no place offers them), so the cap only guards a save that holds more.
     return std::min(level05()->getPeckaNumber(true, true), SEEDS_NEEDED);
 }
 

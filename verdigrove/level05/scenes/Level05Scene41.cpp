@@ -124,7 +124,13 @@ void Level05Scene41::dragBack(bool chyceni) {
     if (chyceni) {
         sceneRecord(MazeTables::ARM_RECORD)["tahani"] = MazeTables::TOWED;
         clip("tahadlo.oko")->setVisible(false);
-        clip("oko")->setVisible(true);
+        // The steering places the arm's eye only from the next frame on: until then it takes the
+        // tentacle's tip's place, so the frame drawn now does not show it where the movie put it.
+        auto oko = clip("oko");
+        oko->setX(okoLocal.x);
+        oko->setY(okoLocal.y);
+        oko->setRotation(clip("ponorka")->rotation());
+        oko->setVisible(true);
         sounds()->playSound("41pripevnime_chapadlo", PULL_CHANNEL, 0, 0);
         awardCard("jazylka");
     } else {
