@@ -20,25 +20,9 @@ class PanelLevel05 : public Level05 {
     using Level::barClip;
 };
 
-class Level05PanelDepartureTest : public Level05SceneTest {
+class Level05PanelDepartureTest : public Level05ClassTest<PanelLevel05> {
   protected:
-    void SetUp() override {
-        Level05SceneTest::SetUp();
-        loadLevelSounds({0});
-        level = std::make_shared<PanelLevel05>();
-        level->model = model = std::make_shared<Level05Model>();
-        Level05SoundManager::instance()->init(model);
-    }
-    void TearDown() override {
-        if (level) level->destroy();
-        level.reset();
-        model.reset();
-        Level05SceneTest::TearDown();
-    }
     std::shared_ptr<MovieClip> bar(const std::string& path) const { return level->barClip(path); }
-
-    std::shared_ptr<PanelLevel05> level;
-    std::shared_ptr<Level05Model> model;
 };
 
 // Each found artefact brightens to white over 0.5 s, then fades out over 0.5 s from 0.7 s on; the

@@ -31,21 +31,8 @@ class ProbeLevel05Panel : public Level05 {
     using Level05::peckaOverHandler;
 };
 
-class Level05PanelTest : public Level05SceneTest {
+class Level05PanelTest : public Level05ClassTest<ProbeLevel05Panel> {
   protected:
-    void SetUp() override {
-        Level05SceneTest::SetUp();
-        loadLevelSounds({0});
-        level = std::make_shared<ProbeLevel05Panel>();
-        level->model = model = std::make_shared<Level05Model>();
-        Level05SoundManager::instance()->init(model);
-    }
-    void TearDown() override {
-        if (level) level->destroy();
-        level.reset();
-        model.reset();
-        Level05SceneTest::TearDown();
-    }
     std::shared_ptr<MovieClip> bar(const std::string& path) const { return level->barClip(path); }
     void build(const std::function<void(Records&)>& prepare = {}) {
         if (prepare) prepare(model->scenes);
@@ -71,9 +58,6 @@ class Level05PanelTest : public Level05SceneTest {
     bool until(const std::string& clip, int frame) {
         return tickUntil([&] { return bar(clip)->currentFrame() == frame && !bar(clip)->isPlaying(); }, 120);
     }
-
-    std::shared_ptr<ProbeLevel05Panel> level;
-    std::shared_ptr<Level05Model> model;
 };
 
 TEST_F(Level05PanelTest, TheCarriedItemsFormACentredRow) {

@@ -25,21 +25,8 @@ class ProbeLevel05 : public Level05 {
     using Level05::mapaHandler;
 };
 
-class Level05Test : public Level05SceneTest {
+class Level05Test : public Level05ClassTest<ProbeLevel05> {
   protected:
-    void SetUp() override {
-        Level05SceneTest::SetUp();
-        loadLevelSounds({0});
-        level = std::make_shared<ProbeLevel05>();
-        level->model = model = std::make_shared<Level05Model>();
-        Level05SoundManager::instance()->init(model);
-    }
-    void TearDown() override {
-        if (level) level->destroy();
-        level.reset();
-        model.reset();
-        Level05SceneTest::TearDown();
-    }
     void openMap() {
         platform::MouseEvent click(platform::MouseEvent::CLICK);
         level->mapaHandler(click);
@@ -60,9 +47,6 @@ class Level05Test : public Level05SceneTest {
     std::shared_ptr<platform::MovieClip> list() const {
         return std::dynamic_pointer_cast<platform::MovieClip>(level->map->getChildByName("list"));
     }
-
-    std::shared_ptr<ProbeLevel05> level;
-    std::shared_ptr<Level05Model> model;
 };
 
 TEST_F(Level05Test, RegistrationMakesLevel5WithItsModelSoundManagerAndScenes) {

@@ -12,6 +12,7 @@
 //   resume(1, [](Records& r) { seeds(r, {{4, 10}, {6, 20}}); });
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,5 +53,28 @@ inline std::vector<int> seedValues(const Records& records) {
         out.push_back(records.at(size_t(place))["pecka"].toInt());
     return out;
 }
+
+// The level class itself over the test world: `Probe` (a Level05 that opens what the test needs) made
+// with a fresh model, the sound manager started on it and list 0 loaded; destroyed at the end.
+template <class Probe>
+class Level05ClassTest : public Level05SceneTest {
+  protected:
+    void SetUp() override {
+        Level05SceneTest::SetUp();
+        loadLevelSounds({0});
+        level = std::make_shared<Probe>();
+        level->model = model = std::make_shared<Level05Model>();
+        Level05SoundManager::instance()->init(model);
+    }
+    void TearDown() override {
+        if (level) level->destroy();
+        level.reset();
+        model.reset();
+        Level05SceneTest::TearDown();
+    }
+
+    std::shared_ptr<Probe> level;
+    std::shared_ptr<Level05Model> model;
+};
 
 }  // namespace verdigrove::level05::testing
