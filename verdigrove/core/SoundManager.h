@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,7 +119,8 @@ class SoundManager : public platform::Sprite {
 
     // ---- Fields ----
 
-    std::vector<QueueEntry> queue;
+    // Taken from the front once per file: a level queues hundreds.
+    std::deque<QueueEntry> queue;
     // File and sound name of the load in flight; empty while idle.
     std::string isLoadingFileName;
     std::string isLoadingSoundName;
