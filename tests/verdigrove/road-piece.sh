@@ -3,8 +3,8 @@
 # a new game in the level writes its auto slot, the slot is moved into the scene (entered from
 # another), and the piece's lines of the script, from the line matching FIRST to the line matching
 # LAST, are played after the intro's play button (an `include` among them names a script beside
-# SCRIPT). The run ends when scene UNTIL is shown (a scene not built yet sends the game back to the
-# menu), or, with UNTIL "level:N", when the game asks for level N, or after FRAMES; its report must
+# SCRIPT). The run ends when scene UNTIL is shown (an id the level has no scene for sends the game
+# back to the menu), or, with UNTIL "level:N", when the game asks for level N, or after FRAMES; its report must
 # hold every WANT text, and no error may escape a listener. A piece that needs what the party found
 # elsewhere names it in the environment: ROAD_KEYS="banka:10 vejce:10" gives those keys of the saved
 # records these values.

@@ -377,7 +377,8 @@ void Level::loadScene() {
 
 bool Level::madeScene(const std::shared_ptr<LevelScene>& before) {
     if (currentScene && currentScene != before) return true;
-    // A saved id from elsewhere, or a scene not built yet: like an unreadable movie, back to the menu.
+    // A saved id from elsewhere, or one the level has no scene for: like an unreadable movie, back to the
+    // menu.
     const auto reason = cat("Level no scene:", sceneRecord(model)["currentSceneId"], " in level ", lName);
     auto worker = LevelLoader::instance()->verdigroveLoader;
     if (worker) {

@@ -40,7 +40,7 @@ class Level02 : public core::Level {
 
     // Makes level 2 known to the level loader (level, model, sound manager and its init).
     static void registerLevel();
-    // Level 2's scenes by id (1 … 30 as they are built).
+    // Level 2's scenes by id (1 … 30).
     static const core::SceneTable& sceneTable();
     // The frame of the map's `list` for the party's place: the current scene id and exit id.
     static int mapLocationFrame(const platform::Value& currentSceneId, const platform::Value& exitId);

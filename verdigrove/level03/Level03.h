@@ -55,7 +55,7 @@ class Level03 : public core::Level {
 
     // Makes level 3 known to the level loader (level, model, sound manager and its init).
     static void registerLevel();
-    // Level 3's scenes by id (1 … 25 as they are built).
+    // Level 3's scenes by id (1 … 25).
     static const core::SceneTable& sceneTable();
 
     std::string className() const override { return "Level03"; }

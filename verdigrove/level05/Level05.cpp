@@ -121,8 +121,8 @@ platform::Value& Level05::record(size_t index) const {
 // ---- Scenes ----
 
 const core::SceneTable& Level05::sceneTable() {
-    // One row per scene built so far; an id without a row (25, a scene still to come, a text id) goes
-    // back to the menu with the saves kept.
+    // One row per scene; an id without a row (25, 0, past the last, a text id) goes back to the menu
+    // with the saves kept.
     static const core::SceneTable table{
         {1, core::SceneTable::of<scenes::Level05Scene01>()},
         {2, core::SceneTable::of<scenes::Level05Scene02>()},

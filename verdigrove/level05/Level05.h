@@ -91,7 +91,7 @@ class Level05 : public core::Level {
 
     // Makes level 5 known to the level loader (level, model, sound manager and its init).
     static void registerLevel();
-    // Level 5's scenes by id (those built so far; the others go back to the menu).
+    // Level 5's scenes by id (1 … 42 but 25; another id goes back to the menu).
     static const core::SceneTable& sceneTable();
 
     std::string className() const override { return "Level05"; }

@@ -31,7 +31,7 @@ TEST_F(Level03Test, RegistrationMakesLevel3WithItsModelSoundManagerAndScenes) {
     made->destroy();
 }
 
-// A save resumed in scene 0, 26, a text id or a scene not built yet reaches the menu again, the save kept.
+// A save resumed in scene 0, 26 or a text id reaches the menu again, the save kept.
 TEST_F(Level03Test, AGameResumedInAnUnknownSceneGoesBackToTheMenu) {
     std::vector<Value> ids = {Value(0), Value(26), Value("tri")};
     for (int id = 1; id <= 25; ++id) {

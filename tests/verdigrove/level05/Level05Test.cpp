@@ -1,5 +1,5 @@
-// Level 5's level object: its registration, the scene ids it has no scene for (25, text, ids of scenes
-// still to come), the menu's border and the map of the wood.
+// Level 5's level object: its registration, the scene ids it has no scene for (25, text, 0 and past
+// the last), the menu's border and the map of the wood.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,8 +63,8 @@ TEST_F(Level05Test, RegistrationMakesLevel5WithItsModelSoundManagerAndScenes) {
     made->destroy();
 }
 
-// A save resumed in scene 25, a text id, an id past the last scene or a scene still to come reaches
-// the menu again, the save kept.
+// A save resumed in scene 25, a text id, an id past the last scene or 0 reaches the menu again, the
+// save kept.
 TEST_F(Level05Test, AGameResumedInASceneWithoutAClassGoesBackToTheMenu) {
     std::vector<Value> ids = {Value(25), Value("jedna"), Value(43), Value(0)};
     for (int id = 2; id <= Level05::LAST_SCENE; ++id) {
