@@ -132,17 +132,13 @@ void Level04::loadScene() {
     // The saved id counts as a number, also when it was stored as text ("21"): the scene's movie is
     // found by that number too.
     const auto& saved = record(0)["currentSceneId"];
-    const auto id = core::SceneTable::parseId(saved.isString() ? platform::Value(saved.toNumber()) : saved);
-    if (id) {
+    const platform::Value id = saved.isString() ? platform::Value(saved.toNumber()) : saved;
+    if (const auto n = core::SceneTable::parseId(id)) {
         // The streets, the ant nest and the square have the outdoor border; the tunnel its own.
-        if (*id == 18 || *id == 19 || *id == 20 || *id == 22) menu.setBorder(1);
-        if (*id == 21) menu.setBorder(5);
+        if (*n == 18 || *n == 19 || *n == 20 || *n == 22) menu.setBorder(1);
+        if (*n == 21) menu.setBorder(5);
     }
-    if (id && saved.isString()) {
-        if (auto scene = sceneTable().make(platform::Value(*id))) currentScene = std::move(scene);
-        return;
-    }
-    Level::loadScene();
+    if (auto scene = sceneTable().make(id)) currentScene = std::move(scene);
 }
 
 // ---- Counters ----
