@@ -82,6 +82,12 @@ class Player {
     // outside every pass a number above all earlier ones. A handler that recorded a larger number
     // than this knows a nested pass has handled the frame after it.
     uint64_t framePass() const { return passes_.empty() ? idlePass_ : passes_.back(); }
+    // A frame pass (steps 4–7 of a tick, or a nested frame) is running.
+    bool inFramePass() const { return !passes_.empty(); }
+    // Every clip's jumps, numbered in the order they are made (`MovieClip::lastJump`): `jumps()` is
+    // the number of the latest, so a decision that notes it can tell later whether a clip jumped since.
+    uint64_t jumps() const { return jumps_; }
+    uint64_t countJump() { return ++jumps_; }
     // Clips with children still to place at step 5 (or at the next nested frame).
     void scheduleConstruction(const std::shared_ptr<DisplayObject>& clip);
     // Frame actions became due other than by a jump (a clip advanced or was made): the next nested
@@ -127,6 +133,7 @@ class Player {
     int nestedDepth_ = 0;
     bool actionsDue_ = true;
     uint64_t passCounter_ = 1;
+    uint64_t jumps_ = 0;
     uint64_t idlePass_ = 1;
     std::vector<uint64_t> passes_;
     std::vector<std::weak_ptr<DisplayObject>> construction_;

@@ -155,6 +155,7 @@ void MovieClip::jump(int frame, bool play) {
         queuedJump_ = frame;
         return;
     }
+    lastJump_ = Player::instance().countJump();
     if (frame != currentFrame_ || constructPending_) {
         const bool moved = frame != currentFrame_;
         // A jump made while the display list is being brought to another frame (or before the

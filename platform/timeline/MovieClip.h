@@ -71,6 +71,8 @@ class MovieClip : public Sprite {
     int totalFrames() const;
     int framesLoaded() const { return totalFrames(); }
     bool isPlaying() const { return playing_; }
+    // The number the Player gave this clip's latest jump (`Player::jumps`); 0 before the first.
+    uint64_t lastJump() const { return lastJump_; }
 
     const std::vector<FrameLabel>& currentLabels() const;
     // The label standing exactly at the current frame.
@@ -148,6 +150,7 @@ class MovieClip : public Sprite {
     int showing_ = 0;
     uint64_t generation_ = 0;
     uint64_t lastAdvance_ = 0;
+    uint64_t lastJump_ = 0;
     std::vector<Slot> slots_;
     // Depth of each timeline-placed child (its placement index; -1 for text artwork).
     std::unordered_map<const DisplayObject*, int> depthOf_;

@@ -4,10 +4,6 @@
 
 namespace verdigrove::core {
 
-void FramePassGuard::begin() {
-    pass_ = platform::Player::instance().framePass();
-}
-
 bool FramePassGuard::react(int frame, int prevFrame, bool& frameCheck) {
     if (frame != seenFrame_) {
         seenFrame_ = frame;
@@ -34,11 +30,10 @@ bool FramePassGuard::decide(int frame, int prevFrame, bool& frameCheck) {
     return true;
 }
 
-bool FramePassGuard::stale(int frame) const {
-    const uint64_t now = platform::Player::instance().framePass();
-    if (pass_ <= now) return false;
-    // Only a re-entry that found this pass's own frame taken: this pass still owes its reaction.
-    return claimPass_ != now || frame != claimFrame_;
+bool FramePassGuard::mayTestLabels(int frame) const {
+    const auto& player = platform::Player::instance();
+    if (!player.inFramePass()) return true;
+    return claimPass_ == player.framePass() && frame == claimFrame_;
 }
 
 }  // namespace verdigrove::core

@@ -8,24 +8,22 @@ namespace verdigrove::core {
 // which calls the frame handlers again before the outer pass has finished.
 // - A label reaction runs once per frame shown: a second pass on the same frame within one tick
 //   (a nested frame after a reaction that returned before recording the frame) does not react.
-// - After a nested pass has handled the frame the outer pass jumped to, the outer pass's remaining
-//   label tests are false. A nested pass that only re-enters the handler on the frame this pass has
-//   taken (another clip jumped in the middle of the pass, between `frameStep` and the label tests)
-//   leaves the reaction to this pass: that nested pass does not react to the frame, so the frame
-//   would otherwise go without any reaction.
+// - In a frame pass, label tests answer only in the pass that took the frame (its `frameStep`
+//   answered true), while the clip stays there and no nested pass has reacted since. A nested pass
+//   that only re-enters the handler on that frame (another clip jumped in the middle of the pass)
+//   leaves the reaction to the pass that took it; a pass that did not take the frame, or a handler
+//   that never asks `frameStep`, finds every label test false, so it cannot react a second time.
 // - It tells a reaction to a new arrival of the clip on its frame from the one that `frameCheck`
 //   repeats on the next frame while the clip stands there (`newArrival`).
 class FramePassGuard {
   public:
-    // The start of a pass (the first step of `frameStep`).
-    void begin();
     // The end of `frameStep`: whether the pass reacts to `frame`. It does when the frame differs from
     // the one last recorded or `frameCheck` is set (which it clears), unless, without `frameCheck`,
     // a pass of this tick already reacted to this frame.
     bool react(int frame, int prevFrame, bool& frameCheck);
-    // A nested pass has run since `begin` and the outer pass must not test labels any more on the
-    // clip's `frame`: the nested pass reacted, or the clip left the frame this pass reacted to.
-    bool stale(int frame) const;
+    // Whether a label test may answer from the clip's `frame` now: outside every frame pass (a tap,
+    // a delayed call, a tween's end) it may; in a pass only as said above.
+    bool mayTestLabels(int frame) const;
     // The owner sends its clip to a frame itself (call it before the jump): what the clip shows
     // then is a new arrival, also when the frame number stays, and it is no longer the frame a pass
     // reacted to.
@@ -41,7 +39,6 @@ class FramePassGuard {
   private:
     bool decide(int frame, int prevFrame, bool& frameCheck);
 
-    uint64_t pass_ = 0;
     // The pass that reacted last and the frame it reacted to.
     uint64_t claimPass_ = 0;
     int claimFrame_ = 0;

@@ -162,19 +162,17 @@ void LevelScene::sceneFrameHandler(platform::Event*) {
 // ---- Per-frame idiom ----
 
 bool LevelScene::frameStep() {
-    _framePass.begin();
     auto& m = movie();
-    if (_gotoFrameAndStop != 0) {
-        int frame = _gotoFrameAndStop;
-        _gotoFrameAndStop = 0;
+    // Both are taken before either is made: the stop's own jump must not drop the play.
+    const int stopAt = _gotoFrameAndStop.take(m);
+    const int playFrom = _gotoFrameAndPlay.take(m);
+    if (stopAt != 0) {
         _framePass.jumped();
-        m.gotoAndStop(frame);
+        m.gotoAndStop(stopAt);
     }
-    if (_gotoFrameAndPlay != 0) {
-        int frame = _gotoFrameAndPlay;
-        _gotoFrameAndPlay = 0;
+    if (playFrom != 0) {
         _framePass.jumped();
-        m.gotoAndPlay(frame);
+        m.gotoAndPlay(playFrom);
     }
     return _framePass.react(m.currentFrame(), _prevFrame, frameCheck);
 }
@@ -195,7 +193,10 @@ void LevelScene::standAt(const std::string& label) {
 }
 
 bool LevelScene::atLabel(const std::string& label) const {
-    if (_framePass.stale(currentFrame())) return false;
+    return standsAt(label) && _framePass.mayTestLabels(currentFrame());
+}
+
+bool LevelScene::standsAt(const std::string& label) const {
     int frame = labelFrame(label);
     return frame != 0 && movie().currentFrame() == frame;
 }

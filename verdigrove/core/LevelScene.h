@@ -25,6 +25,7 @@
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/core/SceneSchedule.h"
 #include "verdigrove/core/SceneWatcher.h"
+#include "verdigrove/core/StoredJump.h"
 
 namespace verdigrove::level05 {
 class MazeCreatureTouch;
@@ -215,12 +216,19 @@ class LevelScene : public platform::Sprite {
 
     // ---- Per-frame idiom ----
     // The first steps of a scene's frame handler: applies a pending jump (`_gotoFrameAndStop`, then
-    // `_gotoFrameAndPlay`) and answers whether the pass should react to the frame (it differs from
+    // `_gotoFrameAndPlay`; dropped when the movie jumped after it was stored) and answers whether the pass
+    // should react to the frame (it differs from
     // `_prevFrame`, or `frameCheck` was set; `frameCheck` is cleared). The handler then tests its
     // labels with `atLabel` and ends with `sceneFrameHandler()`.
     bool frameStep();
-    // The movie stands exactly on the label's frame (a label the movie lacks never matches).
+    // The reaction test: the movie stands exactly on the label's frame (a label the movie lacks never
+    // matches). In a frame pass it is true only in the pass whose `frameStep` took the frame, so a
+    // test made whatever `frameStep` answered, or without it, never reacts; outside a pass (a tap, a
+    // delayed call) it tells where the movie stands.
     bool atLabel(const std::string& label) const;
+    // Where the movie stands, in any pass: for a condition that holds while it stays on the label,
+    // not for a reaction to its arrival there.
+    bool standsAt(const std::string& label) const;
     // A reaction that stops the movie on a label: the jump, then `frameCheck` (a label the movie
     // lacks is an ArgumentError). The label's reaction so runs twice, at once inside the jump and
     // again on the next frame; write it so that its second run changes nothing (the hot-spot
@@ -333,8 +341,9 @@ class LevelScene : public platform::Sprite {
     // The walk's callback, its arguments bound in.
     platform::Callback _runFunction;
     std::string _gotoFrame;
-    int _gotoFrameAndStop = 0;
-    int _gotoFrameAndPlay = 0;
+    // Pending jumps for the next pass; a later jump of the movie drops them (see StoredJump).
+    StoredJump _gotoFrameAndStop;
+    StoredJump _gotoFrameAndPlay;
     bool frameCheck = false;
     // Re-entry by nested frames (see FramePassGuard).
     FramePassGuard _framePass;

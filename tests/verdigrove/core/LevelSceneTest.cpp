@@ -4,6 +4,7 @@
 
 #include "SceneFixture.h"
 #include "platform/display/Stage.h"
+#include "platform/input/TouchInput.h"
 #include "platform/loading/Loader.h"
 #include "platform/runtime/Player.h"
 #include "platform/tween/TweenMax.h"
@@ -292,6 +293,103 @@ TEST_F(LevelSceneTest, AnotherClipsJumpInTheMiddleOfThePassLeavesTheFramesReacti
     EXPECT_EQ(scene->reactions, std::vector<uint64_t>{arrival}) << "the frame is reacted to exactly once";
     EXPECT_FALSE(scene->scene()->isPlaying());
     EXPECT_EQ(scene->prop->movie()->currentFrame(), 1);
+}
+
+// Stops at "rest" on the pass after "animend", as scenes stop at their crossroads after an animation.
+class StoringScene : public ProbeScene {
+  public:
+    void frameHandler(platform::Event& event) {
+        if (frameStep()) {
+            if (atLabel("animend")) {
+                reactions.push_back("animend");
+                _gotoFrameAndStop = labelFrame("rest");
+            } else if (atLabel("rest")) {
+                reactions.push_back("rest");
+            } else if (atLabel("03-z-03-do-05")) {
+                reactions.push_back("walk");
+            }
+        }
+        sceneFrameHandler(&event);
+    }
+    std::vector<std::string> reactions;
+};
+
+TEST_F(LevelSceneTest, ATapsJumpMadeAfterAStoredStopStandsAndTheStopIsDropped) {
+    world->loadMovie(SceneFixtureMovies::sceneMovie());
+    auto scene = world->enter<StoringScene>();
+    scene->listen(platform::Event::FRAME_CONSTRUCTED, &StoringScene::frameHandler);
+    scene->aClick("button5", [&] { scene->gotoF("03-z-03-do-05", true); });
+    scene->movie().gotoAndPlay(scene->labelFrame("anim"));
+    SceneWorld::tick(4);
+    ASSERT_EQ(scene->reactions, std::vector<std::string>{"animend"});
+    ASSERT_EQ(scene->_gotoFrameAndStop, scene->labelFrame("rest"));
+    // The finger comes down on the next tick: its tap jumps before that tick's pass.
+    Player::instance().touch().begin(1, 850, 340);
+    SceneWorld::tick();
+    Player::instance().touch().end(1, 850, 340);
+
+    EXPECT_EQ(scene->reactions, (std::vector<std::string>{"animend", "walk"}));
+    EXPECT_EQ(scene->_gotoFrameAndStop, 0);
+    SceneWorld::tick(2);
+    EXPECT_EQ(scene->currentFrame(), scene->labelFrame("03-z-03-do-05") + 3);
+    EXPECT_TRUE(scene->scene()->isPlaying());
+    EXPECT_EQ(scene->reactions, (std::vector<std::string>{"animend", "walk"}));
+}
+
+TEST_F(LevelSceneTest, AStopStoredAfterAJumpIsCarriedOutOnTheNextPass) {
+    world->loadMovie(SceneFixtureMovies::sceneMovie());
+    auto scene = world->enter<StoringScene>();
+    scene->listen(platform::Event::FRAME_CONSTRUCTED, &StoringScene::frameHandler);
+    // Stored inside the jump's own nested pass: decided after the jump.
+    scene->gotoF("animend", false);
+    ASSERT_EQ(scene->reactions, std::vector<std::string>{"animend"});
+    // A walk's end stores its stop from a tween, outside every pass, after the walk's jump.
+    SceneWorld::tick();
+    EXPECT_EQ(scene->reactions, (std::vector<std::string>{"animend", "rest"}));
+    scene->movie().gotoAndStop(scene->labelFrame("run"));
+    scene->gotoFrameStop(scene->labelFrame("03-z-03-do-05"));
+    SceneWorld::tick();
+    EXPECT_EQ(scene->reactions, (std::vector<std::string>{"animend", "rest", "walk"}));
+    EXPECT_FALSE(scene->scene()->isPlaying());
+}
+
+// Tests its label whatever `frameStep` answered (or without asking it), while another clip jumps in
+// the middle of the pass and so re-enters the handler.
+class UngatedScene : public ProbeScene {
+  public:
+    void frameHandler(platform::Event&) {
+        if (asksFrameStep) frameStep();
+        if (Player::instance().nestedFrameDepth() == 0) {
+            auto stopper = clip("stopper");
+            stopper->gotoAndStop(stopper->currentFrame() == 1 ? 2 : 1);
+        }
+        if (atLabel("animend")) reactions.push_back(Player::instance().frameCount());
+        sceneFrameHandler();
+    }
+    bool asksFrameStep = true;
+    std::vector<uint64_t> reactions;  // the tick of each "animend" reaction
+};
+
+TEST_F(LevelSceneTest, InAFramePassOnlyThePassThatTookTheFrameFindsItsLabel) {
+    for (const bool asksFrameStep : {true, false}) {
+        SCOPED_TRACE(asksFrameStep ? "frameStep asked" : "frameStep never asked");
+        world.reset();
+        world = std::make_unique<SceneWorld>();
+        world->loadMovie(SceneFixtureMovies::sceneMovie());
+        auto scene = world->enter<UngatedScene>();
+        scene->asksFrameStep = asksFrameStep;
+        scene->listen(platform::Event::FRAME_CONSTRUCTED, &UngatedScene::frameHandler);
+        scene->movie().gotoAndPlay(scene->labelFrame("anim"));
+        SceneWorld::tick(4);
+        const uint64_t arrival = Player::instance().frameCount();
+        ASSERT_EQ(scene->currentFrame(), scene->labelFrame("animend"));
+        scene->movie().stop();
+        SceneWorld::tick(2);
+
+        EXPECT_EQ(scene->reactions, asksFrameStep ? std::vector<uint64_t>{arrival} : std::vector<uint64_t>{});
+        // Outside a pass (a tap, a delayed call) the test tells where the movie stands.
+        EXPECT_TRUE(scene->atLabel("animend"));
+    }
 }
 
 // ---- The scene keeps to its own movie ----

@@ -1,6 +1,7 @@
 // Scene 12 and its lizard on their movie: the orchestrion 124 frames after the party first stands
-// at the crossroads, the lizard's rattle and its chase with the card, the state on later visits, an
-// exit that leaves once after the chase, and the lizard's late calls ended when the scene is left.
+// at the crossroads, the lizard's rattle and its chase with the card (also from a tap on the tick
+// right after the first tune), the state on later visits, an exit that leaves once after the chase,
+// and the lizard's late calls ended when the scene is left.
 #include <gtest/gtest.h>
 
 #include "Level02TestSupport.h"
@@ -137,6 +138,35 @@ TEST_F(Scene12Test, TheLizardChasesTheOrchestrionAwayForTheCardAndAnExitThenLeav
     EXPECT_EQ(level()->heldChanges.size(), 1u);
     EXPECT_EQ(level()->heldChanges[0], std::make_pair(13, 0));
     EXPECT_FALSE(now()->jesterka);
+}
+
+// The tune's end stores the stop at the crossroads for the next pass; a tap on the lizard before that
+// pass plays the chase, and the older stop must not send the movie back and lock the exits away.
+TEST_F(Scene12Test, ALizardTappedOnTheTickAfterTheFirstTunePlaysTheChaseAndTheExitsComeBack) {
+    const int index = global()["cardIndex"].toInt();
+    standAtCrossroads12();
+    ASSERT_TRUE(tickUntil([&] { return at("12-hudba01"); }, 200));
+    ASSERT_TRUE(tickUntil([&] { return at("12-hudba01end"); }, 100));
+    const auto lizard = centre("jesterka.button");
+    touchBegin(lizard.x, lizard.y);
+    tick();
+    EXPECT_GT(movie()->currentFrame(), frameOf("12-hudba02"));
+    EXPECT_LT(movie()->currentFrame(), frameOf("12-hudba02end"));
+    EXPECT_FALSE(clip("orchestrion")->visible());
+    touchEnd(lizard.x, lizard.y);
+
+    ASSERT_TRUE(tickUntil([&] { return record(12)["orchestrion"].toInt() == 2; }, 100));
+    tick(2);
+    EXPECT_TRUE(at("12-rozcesti"));
+    EXPECT_TRUE(now()->travelButtonsAllowed());
+    EXPECT_TRUE(shown("button10"));
+    EXPECT_TRUE(shown("button13"));
+    EXPECT_EQ(record(12)["orchestrion"].toInt(), 2);
+    EXPECT_EQ(card("orchestrion").toInt(), index + 1);
+    level()->holdChanges = true;
+    tapOn("button13");
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 60));
+    EXPECT_EQ(level()->heldChanges[0], std::make_pair(13, 0));
 }
 
 TEST_F(Scene12Test, LaterVisitsShowTheStateTheOrchestrionIsIn) {

@@ -80,13 +80,10 @@ void Entity::updateCheck() {
 }
 
 bool Entity::frameStep() {
-    _framePass.begin();
     auto& m = clipRef();
-    if (_gotoFrameAndStop != 0) {
-        int frame = _gotoFrameAndStop;
-        _gotoFrameAndStop = 0;
+    if (const int stopAt = _gotoFrameAndStop.take(m); stopAt != 0) {
         _framePass.jumped();
-        m.gotoAndStop(frame);
+        m.gotoAndStop(stopAt);
     }
     return _framePass.react(m.currentFrame(), _prevFrame, frameCheck);
 }
@@ -111,9 +108,11 @@ void Entity::standAt(int frame) {
 }
 
 bool Entity::atLabel(const std::string& label) const {
-    if (_framePass.stale(currentFrame())) return false;
-    int frame = labelFrame(label);
-    return frame != 0 && clipRef().currentFrame() == frame;
+    return atFrame(labelFrame(label));
+}
+
+bool Entity::atFrame(int frame) const {
+    return frame != 0 && clipRef().currentFrame() == frame && _framePass.mayTestLabels(frame);
 }
 
 int Entity::labelFrame(const std::string& label) const {

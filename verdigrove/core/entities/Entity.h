@@ -19,6 +19,7 @@
 #include "verdigrove/core/LabelTable.h"
 #include "verdigrove/core/LevelScene.h"
 #include "verdigrove/core/SceneSchedule.h"
+#include "verdigrove/core/StoredJump.h"
 
 namespace verdigrove::core {
 class InventoryItemDrag;
@@ -141,7 +142,10 @@ class Entity : public platform::Object {
     // Applies a pending `_gotoFrameAndStop` and answers whether to react (the frame moved or
     // `frameCheck` was set; `frameCheck` is cleared). End the pass with the base `movieFrameHandler`.
     bool frameStep();
+    // As the scene's (LevelScene::atLabel); `atFrame` for a frame that carries no label (the rest
+    // frame 1).
     bool atLabel(const std::string& label) const;
+    bool atFrame(int frame) const;
     // As the scene's (LevelScene::standAt, LevelScene::newArrival): the jump, then `frameCheck`;
     // a frame number for the rest frames that carry no label (a label the clip lacks is an
     // ArgumentError).
@@ -213,7 +217,8 @@ class Entity : public platform::Object {
     int _prevFrame = 0;
     int _total = 0;
     std::shared_ptr<LabelTable> _labels;
-    int _gotoFrameAndStop = 0;
+    // A pending stop for the next pass; a later jump of the clip drops it (see StoredJump).
+    StoredJump _gotoFrameAndStop;
     // Re-entry by nested frames (see FramePassGuard).
     FramePassGuard _framePass;
     bool frameCheck = false;

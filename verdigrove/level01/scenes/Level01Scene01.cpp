@@ -97,6 +97,10 @@ void Level01Scene01::frameHandler(platform::Event&) {
         if (pod && pod->currentFrame() == pod->totalFrames()) pod->stop();
     }
 
+    // The cues are reacted to once per tick the timeline shows them: no frame is recorded, and
+    // `frameStep` keeps a nested frame of the same tick (a jump elsewhere on the stage) from cueing a
+    // sound a second time.
+    if (!frameStep()) return;
     auto manager = sounds();
     for (int n = 1; n <= SEEDS; ++n) {
         if (atLabel(cat("a", n))) {

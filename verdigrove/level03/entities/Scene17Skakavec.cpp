@@ -174,7 +174,7 @@ void Scene17Skakavec::hopTo(int to) {
 void Scene17Skakavec::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
         bool acted = false;
-        if (currentFrame() == 1 && !_framePass.stale(currentFrame())) {
+        if (atFrame(1)) {
             // Every leaf, a torn one still flying away included.
             for (int leaf = 1; leaf <= LEAVES; ++leaf)
                 registerLeaf(leaf);

@@ -127,7 +127,7 @@ void Scene23Hrusak::movieFrameHandler(platform::Event* event) {
             sounds->fadeOutMusic(HRUSAK_BUZZ_FADE_OUT, BUZZ_CHANNEL, true);
             // Frame 1's row runs inside the jump and once more on the next frame.
             frameCheck = true;
-        } else if (!_framePass.stale(currentFrame()) && currentFrame() == 1) {
+        } else if (atFrame(1)) {
             armTaps();
             // The refill tweens start once per arrival.
             if (newArrival()) hideAndRefill();

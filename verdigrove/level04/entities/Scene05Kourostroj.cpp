@@ -367,10 +367,6 @@ void Scene05Kourostroj::resetMachine() {
 
 // ---- The machine clip ----
 
-bool Scene05Kourostroj::atFrame(int frame) const {
-    return !_framePass.stale(currentFrame()) && currentFrame() == frame;
-}
-
 int Scene05Kourostroj::gotoStartAt() const {
     for (int n = 1; n <= MUTANTS; ++n) {
         if (atLabel(platform::cat("gotoStart", n))) return n;

@@ -140,7 +140,6 @@ class Scene05Kourostroj : public core::entities::Entity {
     void stopParts(int frame);
     std::shared_ptr<platform::MovieClip> part(int lever) const;
     std::shared_ptr<platform::MovieClip> poppyHead() const;
-    bool atFrame(int frame) const;
     int gotoStartAt() const;
     void setDoorShown(bool shown) const;
     platform::Value& houseRecord() const;

@@ -40,8 +40,4 @@ void Scene11Prop::playSound(const std::string& name, int channel) {
     Level04SoundManager::instance()->playSound(name, channel, 0, 0);
 }
 
-bool Scene11Prop::atFrame(int frame) const {
-    return !_framePass.stale(currentFrame()) && currentFrame() == frame;
-}
-
 }  // namespace verdigrove::level04::entities

@@ -39,8 +39,6 @@ class Scene11Prop : public core::entities::Entity {
     void checkSkritek() const;
     std::shared_ptr<Level04> level() const;
     static void playSound(const std::string& name, int channel);
-    // As `atLabel`, for a frame without a label (the rest frame 1).
-    bool atFrame(int frame) const;
 
   private:
     std::string clipName_;

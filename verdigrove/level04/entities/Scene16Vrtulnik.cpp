@@ -50,7 +50,7 @@ void Scene16Vrtulnik::overHandler() {
 
 void Scene16Vrtulnik::movieFrameHandler(platform::Event* event) {
     if (frameStep()) {
-        if (!_framePass.stale(currentFrame()) && currentFrame() == 1) {
+        if (atFrame(1)) {
             clipRef().stop();
             aClick("button", &Scene16Vrtulnik::buttonHandler);
             frameCheck = false;

@@ -134,7 +134,7 @@ void Scene17Krabice::movieFrameHandler(platform::Event* event) {
 }
 
 bool Scene17Krabice::reactToLabel() {
-    if (!_framePass.stale(currentFrame()) && currentFrame() == 1) {
+    if (atFrame(1)) {
         rest();
         frameCheck = false;
         return true;

@@ -233,7 +233,7 @@ double Level05CellsMaze::position(const std::string& key) const {
 
 int Level05CellsMaze::restPoint() const {
     for (const auto& rest : rests()) {
-        if (atLabel(rest.label)) return rest.point;
+        if (standsAt(rest.label)) return rest.point;
     }
     return -1;
 }

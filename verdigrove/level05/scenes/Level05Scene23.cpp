@@ -291,7 +291,7 @@ void Level05Scene23::everyFrame() {
         }
     }
     auto zarivka = findClip("zarivka");
-    if (trubkaGiven && atLabel(ENTRANCE_LABEL) && zarivka && zarivka->currentFrame() == 1) {
+    if (trubkaGiven && standsAt(ENTRANCE_LABEL) && zarivka && zarivka->currentFrame() == 1) {
         rClick("button15", &Level05Scene23::button15Handler, true);
         rClick("zarivkaButton", &Level05Scene23::zarivkaButtonHandler, true);
         setTravelButtonsAllowed(false);
