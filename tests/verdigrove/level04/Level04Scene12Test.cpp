@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Level04TestSupport.h"
+#include "platform/display/Sprite.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level04/scenes/Level04Scene12.h"
 
@@ -239,10 +240,30 @@ TEST_F(Level04Scene12Test, AGlideThatEndsDuringAShoutOrTheWalkOutArmsNoDragOfThe
     }
 }
 
-// The door's tap goes with the departure; the door itself flashes and then hides.
+// House 12 that notes, each time its exits are switched off, whether the door was still shown.
+class DoorWatch12 : public Level04Scene12 {
+  public:
+    void setTravelButtonsAllowed(bool value) override {
+        if (!value) doorShownAtSwitchOff.push_back(findClip<platform::Sprite>(houseValues().door)->visible());
+        Level04Scene12::setTravelButtonsAllowed(value);
+    }
+    std::vector<bool> doorShownAtSwitchOff;
+};
+
+// The door's tap goes with the departure; the door itself is left shown for its flash. The exits'
+// switch-off hides it too and the flash shows it again at once, so what the tap left is seen at the
+// switch-off.
 TEST_F(Level04Scene12Test, TheDoorFlashesOnTheWayOut) {
+    VisitLevel04::sceneFactory = [](int id) -> std::shared_ptr<core::LevelScene> {
+        return id == HOUSE12 ? std::make_shared<DoorWatch12>() : nullptr;
+    };
     atRest("D12");
+    auto watch = std::dynamic_pointer_cast<DoorWatch12>(house());
+    ASSERT_NE(watch, nullptr);
+    watch->doorShownAtSwitchOff.clear();
     tapOn("dvereButton");
+    EXPECT_EQ(watch->doorShownAtSwitchOff, std::vector<bool>{true})
+        << "shown when the exits were switched off";
     auto door = child("dvereButton");
     EXPECT_TRUE(door->visible());
     EXPECT_FALSE(house()->travelButtonsAllowed());

@@ -16,19 +16,20 @@
 #include "platform/timeline/MovieClip.h"
 #include "verdigrove/core/MouseManager.h"
 #include "verdigrove/level05/entities/Scene04Bulva.h"
-#include "verdigrove/level05/entities/Scene04Houpacka.h"
-#include "verdigrove/level05/entities/Scene04Pero.h"
 #include "verdigrove/level05/scenes/Level05Scene04.h"
 
 namespace verdigrove::level05::testing {
 namespace {
 
-using entities::Scene04Houpacka;
-using entities::Scene04Pero;
 using scenes::Level05Scene04;
 
 class Level05Scene04CueTest : public Level05CueTest {
   protected:
+    // The feather's spring and the seesaw's creak play on these channels. Written out rather than
+    // taken from the entities, so that a channel moved in the code shows here.
+    static constexpr int FEATHER_CHANNEL = 10;
+    static constexpr int SEESAW_CHANNEL = 8;
+
     std::shared_ptr<Level05Scene04> clearing() const { return scene<Level05Scene04>(); }
     bool atCrossing() {
         return tickUntil(
@@ -132,8 +133,8 @@ TEST_F(Level05Scene04CueTest, TheFeatherLeansAndSoundsFrameByFrame) {
     touchBegin(origin.x + 80, origin.y - 80);
     tick(4);
     const int startDistance = int(std::hypot(80.0, 80.0));
-    ASSERT_DOUBLE_EQ(heard(Scene04Pero::CHANNEL), 0);
-    ASSERT_EQ(playing(Scene04Pero::CHANNEL), "04natahovani_pruziny");
+    ASSERT_DOUBLE_EQ(heard(FEATHER_CHANNEL), 0);
+    ASSERT_EQ(playing(FEATHER_CHANNEL), "04natahovani_pruziny");
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.dx << ", " << row.dy);
         const double before = feather->rotation();
@@ -145,7 +146,7 @@ TEST_F(Level05Scene04CueTest, TheFeatherLeansAndSoundsFrameByFrame) {
         EXPECT_EQ(spring->currentFrame(), int(rotation * 0.7777777777777778) + 35);
         const double length = std::hypot(row.dx, row.dy) - startDistance + 111;
         EXPECT_NEAR(spring->scaleY(), std::clamp(int(length), 50, 270) / 111.0, 1e-9);
-        EXPECT_NEAR(heard(Scene04Pero::CHANNEL), row.volume, 1e-9);
+        EXPECT_NEAR(heard(FEATHER_CHANNEL), row.volume, 1e-9);
     }
     touchEnd(origin.x + 300, origin.y + 2);
     tick();
@@ -175,18 +176,18 @@ TEST_F(Level05Scene04CueTest, TheFeathersReleaseFadesByThePull) {
         tick();
         touchMove(origin.x + row.dx, origin.y + row.dy);
         tick(8);
-        ASSERT_NEAR(heard(Scene04Pero::CHANNEL), 0, 1e-9) << "the finger resting";
-        sounds()->setVolume(Scene04Pero::CHANNEL, 1);
+        ASSERT_NEAR(heard(FEATHER_CHANNEL), 0, 1e-9) << "the finger resting";
+        sounds()->setVolume(FEATHER_CHANNEL, 1);
         touchEnd(origin.x + row.dx, origin.y + row.dy);
         tick();
         EXPECT_EQ(record(4)["peroZouzel"].toInt(), 1);
         // A frame into the fade: only a strong pull's 1.5 is still above 1.
-        EXPECT_LE(heard(Scene04Pero::CHANNEL), row.startsAt + 1e-9);
-        EXPECT_EQ(heard(Scene04Pero::CHANNEL) > 1, row.startsAt > 1);
+        EXPECT_LE(heard(FEATHER_CHANNEL), row.startsAt + 1e-9);
+        EXPECT_EQ(heard(FEATHER_CHANNEL) > 1, row.startsAt > 1);
         advance(row.seconds * 0.6);
-        EXPECT_GT(heard(Scene04Pero::CHANNEL), 0);
+        EXPECT_GT(heard(FEATHER_CHANNEL), 0);
         advance(row.seconds * 0.4);
-        EXPECT_NEAR(heard(Scene04Pero::CHANNEL), 0, 1e-9);
+        EXPECT_NEAR(heard(FEATHER_CHANNEL), 0, 1e-9);
         endLevel();
     }
 }
@@ -208,21 +209,21 @@ TEST_F(Level05Scene04CueTest, TheSeesawsCreakFollowsItsFrames) {
                                    {250, 720, 0.4}, {10, 490, 0.6},    {20, 500, 0.8},   {30, 510, 1.0},
                                    {40, 520, 1.0},  {40, 520, 0.8},    {-0.5, 480, 1.0}};
     touchBegin(at.x, at.y);
-    ASSERT_EQ(playing(Scene04Houpacka::CHANNEL), "");
+    ASSERT_EQ(playing(SEESAW_CHANNEL), "");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.dx);
         touchMove(at.x + row.dx, at.y);
         tick();
-        EXPECT_EQ(playing(Scene04Houpacka::CHANNEL), "04houpacka");
+        EXPECT_EQ(playing(SEESAW_CHANNEL), "04houpacka");
         EXPECT_EQ(clip("houpacka")->currentFrame(), row.frame);
-        EXPECT_NEAR(heard(Scene04Houpacka::CHANNEL), row.volume, 1e-9);
+        EXPECT_NEAR(heard(SEESAW_CHANNEL), row.volume, 1e-9);
     }
     touchEnd(at.x - 0.5, at.y);
     tick();
-    EXPECT_GT(heard(Scene04Houpacka::CHANNEL), 0);
+    EXPECT_GT(heard(SEESAW_CHANNEL), 0);
     advance(0.3);
-    EXPECT_NEAR(heard(Scene04Houpacka::CHANNEL), 0, 1e-9);
-    EXPECT_EQ(playing(Scene04Houpacka::CHANNEL), "04houpacka") << "the creak runs on, silent";
+    EXPECT_NEAR(heard(SEESAW_CHANNEL), 0, 1e-9);
+    EXPECT_EQ(playing(SEESAW_CHANNEL), "04houpacka") << "the creak runs on, silent";
 }
 
 }  // namespace
