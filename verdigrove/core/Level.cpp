@@ -372,7 +372,11 @@ void Level::loadScene() {
         currentScene = std::make_shared<LevelScene>();
         return;
     }
-    if (auto scene = sceneTable_->make(sceneRecord(model)["currentSceneId"])) currentScene = std::move(scene);
+    if (auto scene = sceneTable_->make(savedSceneId())) currentScene = std::move(scene);
+}
+
+platform::Value Level::savedSceneId() const {
+    return sceneRecord(model)["currentSceneId"];
 }
 
 bool Level::madeScene(const std::shared_ptr<LevelScene>& before) {

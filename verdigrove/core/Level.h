@@ -5,6 +5,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/events/Event.h"
+#include "platform/values/Value.h"
 #include "verdigrove/core/BarItemDrag.h"
 #include "verdigrove/core/GroupSelectObject.h"
 #include "verdigrove/core/assets/KartaRoh.h"
@@ -134,6 +135,9 @@ class Level : public platform::Sprite {
     static std::shared_ptr<RootApplication> rootApplication();
     // The level's scenes by id; the table must outlive the level (a static of the level class).
     void setSceneTable(const SceneTable& table) { sceneTable_ = &table; }
+    // The scene id `loadScene` makes the scene of: `currentSceneId` as the model holds it. A level that
+    // reads saved ids its own way says so here, and its scene and its own choices follow the same id.
+    virtual platform::Value savedSceneId() const;
     // The bar's buttons; null without a bar or without that child.
     std::shared_ptr<platform::MovieClip> barButton(const std::string& name) const;
     // A clip of the bar by dotted path ("kurata.cisla"); a missing bar or clip is a null-reference

@@ -129,16 +129,19 @@ void Level04::loadScene() {
     auto app = core::LevelLoader::instance()->rootApplication;
     auto& menu = platform::deref(platform::deref(app, "rootApplication").menuHandler, "menuHandler");
     menu.setBorder(4);
-    // The saved id counts as a number, also when it was stored as text ("21"): the scene's movie is
-    // found by that number too.
-    const auto& saved = record(0)["currentSceneId"];
-    const platform::Value id = saved.isString() ? platform::Value(saved.toNumber()) : saved;
-    if (const auto n = core::SceneTable::parseId(id)) {
+    if (const auto n = core::SceneTable::parseId(savedSceneId())) {
         // The streets, the ant nest and the square have the outdoor border; the tunnel its own.
         if (*n == 18 || *n == 19 || *n == 20 || *n == 22) menu.setBorder(1);
         if (*n == 21) menu.setBorder(5);
     }
-    if (auto scene = sceneTable().make(id)) currentScene = std::move(scene);
+    Level::loadScene();
+}
+
+platform::Value Level04::savedSceneId() const {
+    // The saved id counts as a number, also when it was stored as text ("21"): the scene's movie is
+    // found by that number too.
+    const auto& saved = record(0)["currentSceneId"];
+    return saved.isString() ? platform::Value(saved.toNumber()) : saved;
 }
 
 // ---- Counters ----

@@ -103,6 +103,7 @@ class Level04 : public core::Level {
     std::vector<std::string> delayTargets;
 
   protected:
+    platform::Value savedSceneId() const override;
     void animateHandler(platform::Event& event) override;
     void mapaHandler(platform::Event& event) override;
     void closeMapaHandler(platform::Event& event) override;

@@ -198,8 +198,10 @@ TEST_F(Level05Scene11Test, EachBushMovesOrSpringsBackByItsRules) {
 }
 
 // A tap on a bush that is still moving (its button comes back with every arrival of the party,
-// `addMalinovecButtons`) plays the tap sound and nothing else: the clip, or its spring-back, goes on,
-// the key stays, the bush settles where the first tap sends it and the maze offers its hops again.
+// `addMalinovecButtons`) plays the tap sound and changes no key: the clip, or its spring-back, goes on,
+// the bush settles where the first tap sends it and the maze offers its hops again. Most bushes do
+// nothing more; bush 3, unless the party is in cell 3, also plays on and schedules its movement sound,
+// as its rules give for a tap on no rest.
 TEST_F(Level05Scene11Test, ATapOnAMovingBushLeavesItGoingAndTheMazePlayable) {
     struct Case {
         const char* bush;

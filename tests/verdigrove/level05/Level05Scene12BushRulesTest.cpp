@@ -1,8 +1,8 @@
 // Scene 12 of level 5, the second cells maze, on its movie (data/05/5_12): each bush's rules for a tap
 // on a bush at rest, row by row — the key the tap writes, the tap sound's channel, the frames until the
 // movement sound (none for a blocked move), where the bush comes to rest and the key it rests with, and
-// bush 6's log line. The rows are the bushes' own rules written out, so a wrong number, channel or
-// frame count in any of them fails here.
+// bush 6's log line — and the movement sound of a tap on bush 5 while it moves. The rows are the
+// bushes' own rules written out, so a wrong number, channel or frame count in any of them fails here.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,6 +44,30 @@ class Level05Scene12BushRulesTest : public Level05SceneTest {
         for (const auto& frameLabel : clip.currentLabels())
             if (frameLabel.name == label) return frameLabel.frame;
         return -1;
+    }
+    // On neither frame 1 nor a stop label: where a tap finds a moving bush.
+    static bool betweenRests(const platform::MovieClip& clip) {
+        if (clip.currentFrame() == 1) return false;
+        for (const auto& frameLabel : clip.currentLabels())
+            if (frameLabel.frame == clip.currentFrame() && frameLabel.name.rfind("stop", 0) == 0)
+                return false;
+        return true;
+    }
+    // A tap on a bush's button whose frame is the one just run: the finger lifts before the next.
+    void press(const std::string& bush) {
+        const auto point = centre(bush + ".button");
+        touchBegin(point.x, point.y);
+        tick();
+        touchEnd(point.x, point.y);
+    }
+    // The frame the movement sound starts on, the frame just run (a tap's) counted as the first; 0 when
+    // it has not started by frame 40.
+    int moveSoundFrame() {
+        for (int frame = 2; frame <= 40; ++frame) {
+            tick();
+            if (playing(CellsBush::MOVE_CHANNEL) == CellsBush::MOVE_SOUND) return frame;
+        }
+        return 0;
     }
     void endLevel() {
         level()->destroy();
@@ -341,10 +365,7 @@ TEST_F(Level05Scene12BushRulesTest, ATapOnABushAtRestFollowsItsRow) {
         for (int channel : {4, 5, CellsBush::MOVE_CHANNEL})
             sounds()->stopChannel(channel);
         platform::LogCapture log;
-        const auto point = centre(std::string(row.tapped) + ".button");
-        touchBegin(point.x, point.y);
-        tick();
-        touchEnd(point.x, point.y);
+        press(row.tapped);
         if (*row.key) {
             EXPECT_EQ(record(12)[row.key].toInt(), row.keyAfterTap) << "the key at the tap";
         }
@@ -355,13 +376,7 @@ TEST_F(Level05Scene12BushRulesTest, ATapOnABushAtRestFollowsItsRow) {
         EXPECT_EQ(maze()->travelButtonsAllowed(), !row.withdrawsHops);
         for (const char* line : {"m6 1", "m6 2", "m6 3"})
             EXPECT_EQ(countLines(log, line), std::string(line) == row.logLine ? 1u : 0u) << line;
-        // Frames counted with the tap's own frame as the first.
-        int soundAt = 0;
-        for (int frame = 2; frame <= 40 && soundAt == 0; ++frame) {
-            tick();
-            if (playing(CellsBush::MOVE_CHANNEL) == CellsBush::MOVE_SOUND) soundAt = frame;
-        }
-        EXPECT_EQ(soundAt, row.moveSoundAfter) << "frames to the movement sound";
+        EXPECT_EQ(moveSoundFrame(), row.moveSoundAfter) << "frames to the movement sound";
         auto bush = clip(row.followed);
         const int rest = *row.restsAt ? labelFrame(*bush, row.restsAt) : 1;
         ASSERT_GT(rest, 0);
@@ -382,6 +397,21 @@ TEST_F(Level05Scene12BushRulesTest, ATapOnABushAtRestFollowsItsRow) {
         EXPECT_TRUE(playing(4) == CellsBush::TAP_SOUND || playing(5) == CellsBush::TAP_SOUND) << "re-armed";
         endLevel();
     }
+}
+
+// A tap on a bush that moves finds it on no rest, where bush 5 still has a move: it plays on and its
+// movement sound comes 14 frames after this tap. Sent from frame 1 with the party in 04E, the bush sets
+// off blocked, so the only movement sound is the moving tap's.
+TEST_F(Level05Scene12BushRulesTest, ATapOnBush5WhileItMovesSchedulesItsMovementSound) {
+    ASSERT_TRUE(standIn(7, {}));
+    auto bush = clip("m5");
+    press("m5");
+    tick(3);
+    ASSERT_TRUE(betweenRests(*bush)) << "the bush moves, at frame " << bush->currentFrame();
+    maze()->addMalinovecButtons();
+    press("m5");
+    EXPECT_EQ(moveSoundFrame(), 14) << "frames to the movement sound";
+    EXPECT_EQ(record(12)["m5"].toInt(), 0) << "the key stays";
 }
 
 }  // namespace

@@ -305,8 +305,10 @@ TEST_F(Level05Scene12Test, BushFiveMovesByItsRows) {
 }
 
 // A tap on a bush that is still moving (its button comes back with every arrival of the party,
-// `addMalinovecButtons`) plays the tap sound and nothing else: the clip, or its spring-back, goes on,
-// the key stays, the bush settles where the first tap sends it and the cell offers its hops again.
+// `addMalinovecButtons`) plays the tap sound and changes no key: the clip, or its spring-back, goes on,
+// the bush settles where the first tap sends it and the cell offers its hops again. Bushes 1–3 do
+// nothing more, bushes 4 and 8 play on, and bushes 5, 6 and 7 play on and schedule their movement
+// sound, as their rules give for a tap on no rest (Level05Scene12BushRulesTest times bush 5's).
 TEST_F(Level05Scene12Test, ATapOnAMovingBushLeavesItGoingAndTheMazePlayable) {
     struct Case {
         const char* bush;

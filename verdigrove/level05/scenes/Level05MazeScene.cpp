@@ -206,14 +206,18 @@ Point Level05MazeScene::mouthPoint(int offset) const {
 
 Level05MazeScene::ArmPose Level05MazeScene::placeArm(Point target) {
     auto tahadlo = clip("tahadlo");
-    auto oko = clip("oko");
     const auto pose = armPose({tahadlo->x(), tahadlo->y()}, target);
-    oko->setX(target.x);
-    oko->setY(target.y);
-    oko->setRotation(ponorka()->rotation());
+    placeEye(target);
     tahadlo->setRotation(pose.rotation);
     tahadlo->setScaleY(pose.scaleY);
     return pose;
+}
+
+void Level05MazeScene::placeEye(Point target) {
+    auto oko = clip("oko");
+    oko->setX(target.x);
+    oko->setY(target.y);
+    oko->setRotation(ponorka()->rotation());
 }
 
 void Level05MazeScene::tahaniHandler() {

@@ -145,6 +145,8 @@ class Level05MazeScene : public Level05Scene {
     platform::Point mouthPoint(int offset) const;
     // The eye at `target` turned like the submarine, the arm aimed and stretched to it.
     ArmPose placeArm(platform::Point target);
+    // The eye alone at `target`, turned like the submarine.
+    void placeEye(platform::Point target);
     // The arm is won and not yet given away.
     bool towing() const;
     // A pull stretched to `level`: its loop "40natahovani<level>" on `channel`, louder with the level,

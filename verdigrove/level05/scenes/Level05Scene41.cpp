@@ -126,11 +126,8 @@ void Level05Scene41::dragBack(bool chyceni) {
         clip("tahadlo.oko")->setVisible(false);
         // The steering places the arm's eye only from the next frame on: until then it takes the
         // tentacle's tip's place, so the frame drawn now does not show it where the movie put it.
-        auto oko = clip("oko");
-        oko->setX(okoLocal.x);
-        oko->setY(okoLocal.y);
-        oko->setRotation(clip("ponorka")->rotation());
-        oko->setVisible(true);
+        placeEye(okoLocal);
+        clip("oko")->setVisible(true);
         sounds()->playSound("41pripevnime_chapadlo", PULL_CHANNEL, 0, 0);
         awardCard("jazylka");
     } else {
