@@ -169,6 +169,26 @@ TEST_F(Scene12Test, ALizardTappedOnTheTickAfterTheFirstTunePlaysTheChaseAndTheEx
     EXPECT_EQ(level()->heldChanges[0], std::make_pair(13, 0));
 }
 
+// With the card already held no highlight carries the stop at the crossroads out in the chase's
+// last pass, so an exit tapped on the next tick comes before it: the walk must stand.
+TEST_F(Scene12Test, AnExitTappedOnTheTickAfterTheChaseWalksOutWhenTheCardWasHeld) {
+    card("orchestrion") = 1;
+    standAtCrossroads12(1);
+    tapOn("jesterka.button");
+    ASSERT_TRUE(tickUntil([&] { return at("12-hudba02end"); }, 100));
+    ASSERT_TRUE(now()->travelButtonsAllowed());
+    level()->holdChanges = true;
+    const auto exit = centre("button13");
+    touchBegin(exit.x, exit.y);
+    tick();
+    touchEnd(exit.x, exit.y);
+    EXPECT_GT(movie()->currentFrame(), frameOf("12-z-12-do-13"));
+    EXPECT_FALSE(now()->jesterka);
+
+    ASSERT_TRUE(tickUntil([&] { return !level()->heldChanges.empty(); }, 60));
+    EXPECT_EQ(level()->heldChanges[0], std::make_pair(13, 0));
+}
+
 TEST_F(Scene12Test, LaterVisitsShowTheStateTheOrchestrionIsIn) {
     const int index = global()["cardIndex"].toInt();
     standAtCrossroads12(1);
