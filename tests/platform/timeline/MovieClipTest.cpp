@@ -284,6 +284,34 @@ TEST_F(MovieClipTest, NextAndPrevFrameStepAndStopAtTheEnds) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
+TEST_F(MovieClipTest, JumpsAreNumberedInTheOrderTheyAreMade) {
+    EXPECT_EQ(clip->lastJump(), 0u);
+    Player::instance().run(2);
+    EXPECT_EQ(clip->lastJump(), 0u) << "playing on is no jump";
+
+    clip->gotoAndStop(5);
+    const uint64_t first = clip->lastJump();
+    auto run = child("run");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(first, Player::instance().jumps());
+    run->gotoAndPlay(3);
+    EXPECT_GT(run->lastJump(), first);
+    EXPECT_EQ(clip->lastJump(), first) << "another clip's jump leaves this clip's number";
+    clip->gotoAndStop(5);
+    EXPECT_GT(clip->lastJump(), run->lastJump()) << "a jump to the frame shown counts too";
+
+    // A jump from the clip's own frame script is numbered when it is made, after the script.
+    uint64_t duringScript = 0;
+    clip->addFrameScript(9, [&] {
+        clip->gotoAndStop(20);
+        duringScript = clip->lastJump();
+    });
+    clip->gotoAndPlay(10);
+    EXPECT_EQ(clip->currentFrame(), 20);
+    EXPECT_LT(duringScript, clip->lastJump());
+    EXPECT_EQ(clip->lastJump(), Player::instance().jumps());
+}
+
 TEST_F(MovieClipTest, TweenedKeyframesMoveLinearlyAndCodeTakesAPropertyOver) {
     MovieBuilder b;
     b.symbol("dot").rect(0, 0, 4, 4, 0);

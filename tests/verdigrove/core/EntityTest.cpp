@@ -174,6 +174,27 @@ TEST_F(EntityTest, AClipBoundOnFrameOneCausesNoReactionUntilItMoves) {
     EXPECT_FALSE(prop->movie()->isPlaying());
 }
 
+TEST_F(EntityTest, AStoredStopIsDroppedWhenTheClipJumpsAfterIt) {
+    auto clip = scene->clip("prop");
+    clip->gotoAndStop(1);
+    prop->setMovie(clip);
+    prop->movieFrameExecute = true;
+    prop->_gotoFrameAndStop = prop->labelFrame("go");
+    // A tap's jump of the prop before the next pass stands.
+    clip->gotoAndPlay(12);
+    prop->movieFrameExecutor();
+    EXPECT_EQ(prop->_gotoFrameAndStop, 0);
+    EXPECT_EQ(clip->currentFrame(), 12);
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_FALSE(prop->reachedGo);
+    // Another clip's jump does not drop it.
+    prop->_gotoFrameAndStop = prop->labelFrame("go");
+    scene->clip("stopper")->gotoAndStop(3);
+    prop->movieFrameExecutor();
+    EXPECT_TRUE(prop->reachedGo);
+    EXPECT_EQ(clip->currentFrame(), prop->labelFrame("go"));
+}
+
 TEST_F(EntityTest, DelayedJumpsTakeEffectOneFrameLater) {
     auto clip = prop->movie();
     clip->gotoAndStop(1);
