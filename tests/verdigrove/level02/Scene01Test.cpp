@@ -234,6 +234,47 @@ TEST_F(Scene01Test, TheJumpTowardsScene9FailsAndBringsThePartyBackWithoutAChange
     EXPECT_EQ(sceneChanges(log), std::vector<std::string>{"2"});
 }
 
+// The storyteller's end opens the exits while the party is still in the failed jump. A walk-out
+// taken on the frame right after the jump's end must walk on: the return to the crossroads, decided
+// at the jump's end, must not put the party back there under the walk with the exits armed.
+TEST_F(Scene01Test, AnExitTakenRightAfterTheFailedJumpWalksOutUndisturbed) {
+    resume(1, [](Records& r) {
+        r[1]["visited"] = true;
+        r[1]["kastanState"] = 1;
+    });
+    auto s = scene<Level02Scene01>();
+    ASSERT_TRUE(s);
+    level()->holdChanges = true;
+    tick(2);
+    tapOn("kastan.button");
+    ASSERT_TRUE(tickUntil([&] { return travelAllowed(); }));
+    tick(5);
+    tapOn("button9");
+    EXPECT_FALSE(travelAllowed());
+    ASSERT_TRUE(tickUntil([&] { return travelAllowed(); }, 30));
+    EXPECT_EQ(record(1)["kastanState"].toInt(), 3);
+    EXPECT_GT(movie()->currentFrame(), frameOf("01-z-01-do-09"));
+    EXPECT_LT(movie()->currentFrame(), frameOf("01-z-01-do-09end"));
+    ASSERT_TRUE(tickUntil([&] { return atFrame("01-z-01-do-09end"); }, 30));
+
+    touchOn("button2");
+    EXPECT_TRUE(atFrame("run"));
+    EXPECT_TRUE(clip("run")->visible());
+    EXPECT_FALSE(travelAllowed());
+    lift();
+    // Every frame of the walk shows the walk alone, with the other exits closed (the tapped one blinks).
+    int disturbed = 0;
+    ASSERT_TRUE(tickUntil(
+        [&] {
+            if (!atFrame("run") || travelAllowed() || shown("button9") || shown("button15")) ++disturbed;
+            return !level()->heldChanges.empty();
+        },
+        60));
+    EXPECT_EQ(disturbed, 0);
+    tick(10);
+    EXPECT_EQ(level()->heldChanges, (std::vector<std::pair<int, int>>{{2, 0}}));
+}
+
 TEST_F(Scene01Test, LeavingAndResumingFromTheAutoSlotShowsTheSameState) {
     resume(1, [](Records& r) {
         r[1]["visited"] = true;

@@ -79,6 +79,38 @@ TEST_F(Scene03Test, TheKeyHotSpotPlaysTheBlowAndTheRestArmsAgain) {
     EXPECT_TRUE(shown("klicButton1"));
 }
 
+// A shot that ends at the key's place while the blow plays arms the hot spot again before the blow
+// is over. A tap on the frame right after the blow's end must blow again: the party's way back to
+// rest, decided at the end, must not cut the new blow off.
+TEST_F(Scene03Test, ATapOnTheKeyRightAfterTheBlowEndsBlowsAgain) {
+    auto s = resumed([](Records& r) { r[3]["keyShotState"] = 1; });
+    ASSERT_TRUE(s);
+    parkCreatures(*s);
+    plod()->playAnimation("A01", 0);
+    ticks(3);
+    tapOn("klicButton1");
+    EXPECT_FALSE(shown("klicButton1"));
+    ASSERT_TRUE(tickUntil([&] { return shown("klicButton1"); }, 30)) << "the shot's end arms the key";
+    EXPECT_LT(movie()->currentFrame(), frameOf("03-klic01end"));
+    ASSERT_TRUE(tickUntil([&] { return at("03-klic01end"); }, 30));
+
+    const auto key = centre("klicButton1");
+    touchBegin(key.x, key.y);
+    tick();
+    EXPECT_GT(movie()->currentFrame(), frameOf("03-klic01"));
+    EXPECT_LT(movie()->currentFrame(), frameOf("03-klic01end"));
+    EXPECT_TRUE(movie()->isPlaying());
+    EXPECT_FALSE(shown("button2"));
+    EXPECT_FALSE(shown("klicButton1"));
+    touchEnd(key.x, key.y);
+    ASSERT_TRUE(tickUntil([&] { return at("03-klic01end"); }, 30)) << "the second blow plays to its end";
+    ASSERT_TRUE(tickUntil([&] { return at("03-rozcesti"); }, 5));
+    tick();
+    EXPECT_FALSE(movie()->isPlaying());
+    EXPECT_TRUE(shown("button2"));
+    EXPECT_TRUE(shown("klicButton1"));
+}
+
 TEST_F(Scene03Test, TheExitWalksBackToScene2AndLeavesOnce) {
     auto s = resumed();
     ASSERT_TRUE(s);
