@@ -285,9 +285,9 @@ void Level04Scene10::dvereButtonHandler() {
     rClick("kureButton", platform::Callback{});
     modlaDrag->disarm();
     if (auto door = findClip<platform::Sprite>(houseValues().door)) blinkTravelButton(door);
-    if (atLabel("D10-novy-prichod")) {
+    if (standsAt("D10-novy-prichod")) {
         movie().gotoAndPlay(labelFrame("D10-odchod02"));
-    } else if (atLabel("D10-oltar02end")) {
+    } else if (standsAt("D10-oltar02end")) {
         // On into the walk that ends at "D10-oltar02end2".
         movie().play();
     } else {

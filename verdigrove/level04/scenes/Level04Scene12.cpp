@@ -87,7 +87,7 @@ std::string Level04Scene12::arrivalLabel() const {
 }
 
 std::string Level04Scene12::departureLabel() const {
-    return atLabel("D12B") ? "D12-odchodB" : "D12-odchod";
+    return standsAt("D12B") ? "D12-odchodB" : "D12-odchod";
 }
 
 // ---- Entry ----
@@ -407,7 +407,7 @@ void Level04Scene12::jarHome() {
     if (leaving_) return;
     armCloseButtons();
     // Only the party at rest takes the jar again: not during a shout or the take.
-    if (atLabel("D12")) aDown("skrin.b", &Level04Scene12::bankaDownHandler);
+    if (standsAt("D12")) aDown("skrin.b", &Level04Scene12::bankaDownHandler);
 }
 
 // ---- Leaving ----

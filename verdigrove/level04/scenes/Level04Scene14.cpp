@@ -1318,7 +1318,7 @@ void Level04Scene14::pirkoFrameHandler() {
 // ---- Leaving ----
 
 std::string Level04Scene14::departureLabel() const {
-    return atLabel("D14") ? "D14-odchod" : "D14-odchod02";
+    return standsAt("D14") ? "D14-odchod" : "D14-odchod02";
 }
 
 void Level04Scene14::dvereButtonHandler() {

@@ -58,7 +58,7 @@ bool Level04Scene16::awake() const {
 }
 
 std::string Level04Scene16::departureLabel() const {
-    return atLabel(REST) ? "D16-odchod" : "D16-odchodB";
+    return standsAt(REST) ? "D16-odchod" : "D16-odchodB";
 }
 
 // ---- Entry ----

@@ -293,7 +293,7 @@ void Level04Scene21::passageHandler(size_t index) {
 // ---- The lantern ----
 
 bool Level04Scene21::atFinalStop() const {
-    return atLabel("finalStop1") || atLabel("finalStop2") || atLabel("finalStop3");
+    return standsAt("finalStop1") || standsAt("finalStop2") || standsAt("finalStop3");
 }
 
 void Level04Scene21::lampionButtonHandler() {
@@ -331,9 +331,9 @@ void Level04Scene21::lampionUpHandler() {
 
 void Level04Scene21::zachrasteni() {
     auto manager = sounds();
-    if (atLabel("finalStop1")) {
+    if (standsAt("finalStop1")) {
         manager->playSound("21zachrasteni1", 12, 0, 0);
-    } else if (atLabel("finalStop2")) {
+    } else if (standsAt("finalStop2")) {
         manager->playSound("21zachrasteni2", 13, 0, 0);
     } else {
         manager->playSound("21zachrasteni3", 14, 0, 0);

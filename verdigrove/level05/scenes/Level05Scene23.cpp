@@ -465,7 +465,9 @@ void Level05Scene23::trubkaObjectiveHandler() {
 }
 
 void Level05Scene23::button15Handler() {
-    const char* walk = atLabel(ENTRANCE_LABEL) ? "sluj01-odchod01" : atLabel(R0_LABEL) ? "vychod01" : nullptr;
+    const char* walk = standsAt(ENTRANCE_LABEL) ? "sluj01-odchod01"
+                       : standsAt(R0_LABEL)     ? "vychod01"
+                                                : nullptr;
     // Only from the two places a walk out starts: blocking anywhere else would block for good.
     if (!walk) return;
     rClick("buttonR1", &Level05Scene23::buttonR1Handler, true);
