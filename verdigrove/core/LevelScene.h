@@ -216,10 +216,10 @@ class LevelScene : public platform::Sprite {
 
     // ---- Per-frame idiom ----
     // The first steps of a scene's frame handler: applies a pending jump (`_gotoFrameAndStop`, then
-    // `_gotoFrameAndPlay`; dropped when the movie jumped after it was stored) and answers whether the pass
-    // should react to the frame (it differs from
-    // `_prevFrame`, or `frameCheck` was set; `frameCheck` is cleared). The handler then tests its
-    // labels with `atLabel` and ends with `sceneFrameHandler()`.
+    // `_gotoFrameAndPlay`; dropped when the movie jumped after it was stored) and answers whether the
+    // pass should react to the frame (it differs from `_prevFrame`, or `frameCheck` was set;
+    // `frameCheck` is cleared). The handler then tests its labels with `atLabel` and ends with
+    // `sceneFrameHandler()`.
     bool frameStep();
     // The reaction test: the movie stands exactly on the label's frame (a label the movie lacks never
     // matches). In a frame pass it is true only in the pass whose `frameStep` took the frame, so a
